@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets everything up (packages, configure, build) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja
+cmake --build build
+cd build
+jobs=$(nproc)
+status=0
+# Tests without an engine run wide; those that start LibreOffice or a real window run a few at a time,
+# since each soffice takes a core and memory and a loaded machine slows their starts.
+ctest -j "$jobs" -L '^(unit|ui)$' --output-on-failure || status=1
+ctest -j 3 -L '^(office|e2e)$' --output-on-failure --repeat until-pass:2 || status=1
+exit $status

@@ -15,8 +15,8 @@ size_t FindFrom(std::string_view text, std::string_view needle, size_t from) {
   return std::string_view::npos;
 }
 
-// Calls onMatch(begin, at) for each non-overlapping needle, left to right, where begin is the offset just
-// after the previous one; returns the offset after the last.
+// Calls onMatch(pieceBegin, at) for each non-overlapping needle at a unit start, left to right, where
+// pieceBegin is the offset just after the previous one; returns the offset after the last.
 template <typename OnMatch>
 size_t ForEachMatch(std::string_view text, std::string_view needle, OnMatch onMatch) {
   size_t begin = 0;
@@ -58,8 +58,9 @@ std::vector<Text> SplitText(std::string_view text, std::string_view separator) {
   std::vector<Text> pieces;
   if (text.empty()) return pieces;
   if (separator.empty()) return {Text(text)};
-  size_t begin = ForEachMatch(
-      text, separator, [&](size_t begin, size_t at) { pieces.emplace_back(text.substr(begin, at - begin)); });
+  size_t begin = ForEachMatch(text, separator, [&](size_t pieceBegin, size_t at) {
+    pieces.emplace_back(text.substr(pieceBegin, at - pieceBegin));
+  });
   if (begin < text.size()) pieces.emplace_back(text.substr(begin));
   return pieces;
 }
@@ -67,8 +68,8 @@ std::vector<Text> SplitText(std::string_view text, std::string_view separator) {
 Text ReplaceSubtext(std::string_view text, std::string_view from, std::string_view to) {
   if (from.empty()) return Text(text);
   Text out;
-  size_t begin = ForEachMatch(text, from, [&](size_t begin, size_t at) {
-    out.append(text.substr(begin, at - begin));
+  size_t begin = ForEachMatch(text, from, [&](size_t pieceBegin, size_t at) {
+    out.append(text.substr(pieceBegin, at - pieceBegin));
     out.append(to);
   });
   out.append(text.substr(begin));

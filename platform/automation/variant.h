@@ -13,14 +13,30 @@ namespace rc {
 class DispatchObject;
 class ComObject;
 
-enum class VariantType { Empty, Null, Int8, Int16, Int32, Double, Float, Bool, String, Date, Object, Bytes, Array, Error };
+enum class VariantType {
+  Empty,
+  Null,
+  Int8,
+  Int16,
+  Int32,
+  Double,
+  Float,
+  Bool,
+  String,
+  Date,
+  Object,
+  Bytes,
+  Array,
+  Error
+};
 
 // Error codes a Variant of type Error carries (the dispatch error values).
 inline constexpr int32_t kParamNotFound = static_cast<int32_t>(0x80020004u);
 
 class Variant {
  public:
-  Variant() = default;  // empty
+  Variant() = default;    // empty
+  static Variant Null();  // the database null: converts to nothing
   static Variant Int(int32_t v);
   static Variant Short(int16_t v);
   static Variant Byte(int8_t v);

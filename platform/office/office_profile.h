@@ -1,0 +1,28 @@
+// Throw-away office profiles: one pre-initialised template per program run, copied for every office started.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace rc {
+
+// The private folder of this program run; removed with everything in it when the last holder lets go.
+class OfficeRunFolder {
+ public:
+  static std::shared_ptr<OfficeRunFolder> Get();  // null when no folder can be made
+  ~OfficeRunFolder();
+  const std::string& Path() const { return path_; }
+  explicit OfficeRunFolder(std::string path) : path_(std::move(path)) {}
+
+ private:
+  std::string path_;
+};
+
+// A new profile folder for one office, copied from the run's template (made on first use by starting the
+// office once with an empty profile; office locale zh-CN, macro execution disabled). "" on failure.
+std::string MakeOfficeProfile(OfficeRunFolder& run, const std::string& programFolder);
+
+// The profile folder as the office's -env:UserInstallation wants it.
+std::string ProfileUrl(const std::string& profileDir);
+
+}  // namespace rc

@@ -1,0 +1,34 @@
+#include "platform/office/office_settings.h"
+
+#include <mutex>
+
+namespace rc {
+namespace {
+
+std::mutex mutex;
+
+OfficeSettings& Settings() {
+  static OfficeSettings settings = DefaultOfficeSettings();
+  return settings;
+}
+
+}  // namespace
+
+OfficeSettings DefaultOfficeSettings() {
+  using std::chrono::seconds;
+  // Opening a large workbook on a loaded machine is the slowest honest call; it stays well inside two
+  // minutes.
+  return OfficeSettings{RC_LO_PROGRAM, seconds(60), seconds(120), seconds(10)};
+}
+
+OfficeSettings CurrentOfficeSettings() {
+  std::lock_guard lock(mutex);
+  return Settings();
+}
+
+void SetOfficeSettings(const OfficeSettings& settings) {
+  std::lock_guard lock(mutex);
+  Settings() = settings;
+}
+
+}  // namespace rc

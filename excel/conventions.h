@@ -1,0 +1,21 @@
+// Conventions that many operations share: the default sheet, hide flags and numbers read as ints.
+#pragma once
+
+#include "excel/optional_parameter.h"
+
+namespace rc {
+
+class ExcelApp;
+
+// An omitted sheet index becomes the active sheet's index (GetActiveSheetIndex, through the method
+// table); the sheet name it reports goes into a temporary text.
+int ActiveSheetDefault(ExcelApp& app, const OptionalParameter<int>& sheet);
+
+// The value a display property gets from a hide flag: false when hide is omitted or true, true when it
+// is given false.
+bool HideFlag(const OptionalParameter<bool>& hide);
+
+// A number read from a member, truncated toward zero; NaN gives 0 and values beyond int are clamped.
+int TruncateToInt(double number);
+
+}  // namespace rc

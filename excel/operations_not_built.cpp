@@ -1,0 +1,390 @@
+// Operations whose group file has not landed yet: each ends the program loudly, so nothing can rely on
+// one by mistake. A group's file replaces its section below; the last group deletes this file.
+#include <cstdio>
+#include <cstdlib>
+
+#include "excel/excel_app.h"
+
+namespace rc {
+namespace {
+
+[[noreturn]] void NotBuilt(const char* operation) {
+  std::fprintf(stderr, "ExcelApp::%s is not built yet\n", operation);
+  std::abort();
+}
+
+}  // namespace
+
+// workbooks_and_sheets.cpp
+bool ExcelApp::CreateApplicationWithWorkbook() { NotBuilt("CreateApplicationWithWorkbook"); }
+void ExcelApp::OpenNewWindowOnActiveWorkbook() { NotBuilt("OpenNewWindowOnActiveWorkbook"); }
+bool ExcelApp::AddWorksheetAtEnd(OptionalParameter<Text&>) { NotBuilt("AddWorksheetAtEnd"); }
+void ExcelApp::ActivateSheet(OptionalParameter<int>, OptionalParameter<Text&>) { NotBuilt("ActivateSheet"); }
+void ExcelApp::ActivateWorkbook(OptionalParameter<int>, OptionalParameter<Text&>) {
+  NotBuilt("ActivateWorkbook");
+}
+ComObject ExcelApp::OpenXmlWorkbook(Text&) { NotBuilt("OpenXmlWorkbook"); }
+bool ExcelApp::OpenTextFile(Text&) { NotBuilt("OpenTextFile"); }
+void ExcelApp::SaveActiveWorkbook() { NotBuilt("SaveActiveWorkbook"); }
+void ExcelApp::SaveActiveWorkbookAs(Text&) { NotBuilt("SaveActiveWorkbookAs"); }
+void ExcelApp::CloseAllWorkbooks() { NotBuilt("CloseAllWorkbooks"); }
+void ExcelApp::DeleteSheet(int) { NotBuilt("DeleteSheet"); }
+void ExcelApp::RenameActiveSheet(Text&) { NotBuilt("RenameActiveSheet"); }
+void ExcelApp::GetSheetObject(int, int, int, int, int, int) { NotBuilt("GetSheetObject"); }
+ComObject ExcelApp::AddWorkbook() { NotBuilt("AddWorkbook"); }
+int ExcelApp::GetSheetCount() { NotBuilt("GetSheetCount"); }
+Text ExcelApp::ActivateSheetByIndex(int) { NotBuilt("ActivateSheetByIndex"); }
+Text ExcelApp::GetSheetName(OptionalParameter<int>) { NotBuilt("GetSheetName"); }
+Text ExcelApp::GetActiveWorkbookName2() { NotBuilt("GetActiveWorkbookName2"); }
+void ExcelApp::SetSheetHidden(int, OptionalParameter<bool>) { NotBuilt("SetSheetHidden"); }
+void ExcelApp::SelectSheet2(int, OptionalParameter<bool>) { NotBuilt("SelectSheet2"); }
+void ExcelApp::SelectAllSheets() { NotBuilt("SelectAllSheets"); }
+void ExcelApp::SelectSheet(int, OptionalParameter<bool>) { NotBuilt("SelectSheet"); }
+void ExcelApp::MoveWorksheets(int, int, int, int, int, int, int, int) { NotBuilt("MoveWorksheets"); }
+
+// cell_values.cpp
+void ExcelApp::GetRangeObject(Text&, OptionalParameter<int>) { NotBuilt("GetRangeObject"); }
+Variant ExcelApp::ParseText(OptionalParameter<Text&>, OptionalParameter<Text&>) { NotBuilt("ParseText"); }
+bool ExcelApp::SetCellValue(int, int, int, Text&) { NotBuilt("SetCellValue"); }
+void ExcelApp::SetRangeValue(Text&, Text&) { NotBuilt("SetRangeValue"); }
+void ExcelApp::SetRangeFormula(Text&, Text&, OptionalParameter<bool>) { NotBuilt("SetRangeFormula"); }
+Text ExcelApp::GetRangeFormula(Text&) { NotBuilt("GetRangeFormula"); }
+Variant ExcelApp::GetCellValue(int, int, int) { NotBuilt("GetCellValue"); }
+ComObject ExcelApp::SelectRange(Text&) { NotBuilt("SelectRange"); }
+Text ExcelApp::GetRangeColumnWidthText(int, Text&, int, int, int) { NotBuilt("GetRangeColumnWidthText"); }
+Text ExcelApp::GetRangeRowHeightText(int, Text&, int, int, int) { NotBuilt("GetRangeRowHeightText"); }
+int ExcelApp::GetRangeInteriorColor(Text&, OptionalParameter<int>) { NotBuilt("GetRangeInteriorColor"); }
+int ExcelApp::GetRangeFontColorIndex(Text&, OptionalParameter<int>) { NotBuilt("GetRangeFontColorIndex"); }
+Text ExcelApp::GetUsedRangeSize(OptionalParameter<int&>, OptionalParameter<int&>) {
+  NotBuilt("GetUsedRangeSize");
+}
+int ExcelApp::GetActiveCellRow(OptionalParameter<Text&>, OptionalParameter<int>) {
+  NotBuilt("GetActiveCellRow");
+}
+Text ExcelApp::GetActiveCellColumn(OptionalParameter<Text&>, OptionalParameter<int>, OptionalParameter<int>) {
+  NotBuilt("GetActiveCellColumn");
+}
+int ExcelApp::GetWindowHandle(ComObject&) { NotBuilt("GetWindowHandle"); }
+Variant ExcelApp::GetRangeVariant(Text&, OptionalParameter<Text&>) { NotBuilt("GetRangeVariant"); }
+Variant ExcelApp::MakeVariant(OptionalParameter<Text&>, OptionalParameter<double>, OptionalParameter<bool>,
+                              OptionalParameter<double>, OptionalParameter<std::vector<uint8_t>>,
+                              OptionalParameter<ComObject&>) {
+  NotBuilt("MakeVariant");
+}
+void ExcelApp::SelectColumns(int, OptionalParameter<Text&>) { NotBuilt("SelectColumns"); }
+void ExcelApp::SelectRows(int, OptionalParameter<Text&>) { NotBuilt("SelectRows"); }
+void ExcelApp::SelectRangeOnSheet(int, OptionalParameter<Text&>) { NotBuilt("SelectRangeOnSheet"); }
+double ExcelApp::EvaluateWorksheetFunction(Text&, OptionalParameter<Text&>) {
+  NotBuilt("EvaluateWorksheetFunction");
+}
+
+// address_conversions.cpp
+Text ExcelApp::ColumnNumberToLetters(int) { NotBuilt("ColumnNumberToLetters"); }
+Text ExcelApp::ColumnNumberToLetters2(int) { NotBuilt("ColumnNumberToLetters2"); }
+int ExcelApp::ColumnLettersToNumber(Text&) { NotBuilt("ColumnLettersToNumber"); }
+Text ExcelApp::FileNameOfPath(Text&) { NotBuilt("FileNameOfPath"); }
+Text ExcelApp::RangeToR1C1DefaultRows(Text&) { NotBuilt("RangeToR1C1DefaultRows"); }
+Text ExcelApp::R1C1RangeToA1(Text&) { NotBuilt("R1C1RangeToA1"); }
+Text ExcelApp::RangeToR1C1(Text&) { NotBuilt("RangeToR1C1"); }
+Text ExcelApp::CellToR1C1(Text&, OptionalParameter<int>) { NotBuilt("CellToR1C1"); }
+Text ExcelApp::R1C1CellToA1(Text&) { NotBuilt("R1C1CellToA1"); }
+bool ExcelApp::IsAllDigits(Text&) { NotBuilt("IsAllDigits"); }
+bool ExcelApp::IsAllUpperLetters(Text&) { NotBuilt("IsAllUpperLetters"); }
+void ExcelApp::ParseRangeRows(Text&, int&, int&) { NotBuilt("ParseRangeRows"); }
+
+// range_editing.cpp
+void ExcelApp::ClearRangeComments(Text&) { NotBuilt("ClearRangeComments"); }
+void ExcelApp::ClearRangeFormats(Text&) { NotBuilt("ClearRangeFormats"); }
+void ExcelApp::ClearRangeContents(Text&) { NotBuilt("ClearRangeContents"); }
+void ExcelApp::DeleteRange(Text&, OptionalParameter<int>) { NotBuilt("DeleteRange"); }
+bool ExcelApp::DeleteRangeOnSheet(int, Text&, OptionalParameter<int>) { NotBuilt("DeleteRangeOnSheet"); }
+void ExcelApp::DeleteColumns(OptionalParameter<Text&>, OptionalParameter<int>) { NotBuilt("DeleteColumns"); }
+void ExcelApp::DeleteRows(OptionalParameter<Text&>, OptionalParameter<int>) { NotBuilt("DeleteRows"); }
+void ExcelApp::ClearRange(Text&) { NotBuilt("ClearRange"); }
+void ExcelApp::RemoveDuplicatesInRange(int, Text&) { NotBuilt("RemoveDuplicatesInRange"); }
+void ExcelApp::CopyRange(Text&) { NotBuilt("CopyRange"); }
+void ExcelApp::CopyUsedRows() { NotBuilt("CopyUsedRows"); }
+void ExcelApp::PasteSpecialIntoRange(Text&) { NotBuilt("PasteSpecialIntoRange"); }
+void ExcelApp::PasteIntoRange(Text&) { NotBuilt("PasteIntoRange"); }
+void ExcelApp::PasteSpecialWithOptions(Text&, OptionalParameter<Text&>, OptionalParameter<Text&>,
+                                       OptionalParameter<bool>, OptionalParameter<bool>) {
+  NotBuilt("PasteSpecialWithOptions");
+}
+void ExcelApp::CutRange(Text&) { NotBuilt("CutRange"); }
+void ExcelApp::InsertColumns(Text&, OptionalParameter<int>) { NotBuilt("InsertColumns"); }
+void ExcelApp::InsertRows(Text&, OptionalParameter<int>) { NotBuilt("InsertRows"); }
+void ExcelApp::InsertRange(Text&, int) { NotBuilt("InsertRange"); }
+void ExcelApp::AutoFillSelection(Text&, Text&, OptionalParameter<int>) { NotBuilt("AutoFillSelection"); }
+Variant ExcelApp::AutoFillRange(Text&, Text&, OptionalParameter<int>, OptionalParameter<int>) {
+  NotBuilt("AutoFillRange");
+}
+void ExcelApp::MergeRange(Text&, OptionalParameter<int>) { NotBuilt("MergeRange"); }
+void ExcelApp::UnmergeRange(Text&) { NotBuilt("UnmergeRange"); }
+void ExcelApp::FillRangeDown(Text&) { NotBuilt("FillRangeDown"); }
+void ExcelApp::FillRangeLeft(Text&) { NotBuilt("FillRangeLeft"); }
+void ExcelApp::FillRangeRight(Text&) { NotBuilt("FillRangeRight"); }
+void ExcelApp::FillRangeUp(Text&) { NotBuilt("FillRangeUp"); }
+bool ExcelApp::InsertCellShiftDown(int, int, int) { NotBuilt("InsertCellShiftDown"); }
+void ExcelApp::FillRangeAcrossSheets(Text&, OptionalParameter<Text&>) { NotBuilt("FillRangeAcrossSheets"); }
+void ExcelApp::CopyOnApplication(int, int, int, int) { NotBuilt("CopyOnApplication"); }
+
+// find_replace.cpp
+Text ExcelApp::FindInRange(Text&, OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<int>,
+                           OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
+                           OptionalParameter<int>, OptionalParameter<bool>, OptionalParameter<bool>,
+                           OptionalParameter<bool>) {
+  NotBuilt("FindInRange");
+}
+Text ExcelApp::FindPreviousInRange(Text&, Text&, OptionalParameter<bool>, OptionalParameter<bool>) {
+  NotBuilt("FindPreviousInRange");
+}
+Text ExcelApp::FindNextInRange(Text&, Text&, OptionalParameter<bool>, OptionalParameter<bool>) {
+  NotBuilt("FindNextInRange");
+}
+void ExcelApp::ReplaceInRange(Text&, Text&, Text&, OptionalParameter<int>) { NotBuilt("ReplaceInRange"); }
+
+// sorting.cpp
+void ExcelApp::SortByKeyColumns(int, OptionalParameter<Text&>, int, int, int) {
+  NotBuilt("SortByKeyColumns");
+}
+void ExcelApp::SortRangeMultiKey(Text&, Text&, OptionalParameter<int>, OptionalParameter<int>,
+                                 OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<bool>) {
+  NotBuilt("SortRangeMultiKey");
+}
+void ExcelApp::SortRangeByValueOrColor(Text&, Text&, OptionalParameter<int>, OptionalParameter<int>,
+                                       OptionalParameter<int>, OptionalParameter<bool>) {
+  NotBuilt("SortRangeByValueOrColor");
+}
+ComObject ExcelApp::GetSortObject() { NotBuilt("GetSortObject"); }
+
+// filtering.cpp
+void ExcelApp::AutoFilterRange(Text&, OptionalParameter<int>, OptionalParameter<int>,
+                               OptionalParameter<Text&>, OptionalParameter<int>, OptionalParameter<Text&>) {
+  NotBuilt("AutoFilterRange");
+}
+void ExcelApp::AdvancedFilterRange(Text&, Text&, int, OptionalParameter<int>, OptionalParameter<int>,
+                                   OptionalParameter<Text&>, OptionalParameter<Text&>,
+                                   OptionalParameter<bool>, OptionalParameter<Text&>) {
+  NotBuilt("AdvancedFilterRange");
+}
+bool ExcelApp::GetAutoFilterMode() { NotBuilt("GetAutoFilterMode"); }
+bool ExcelApp::SetAutoFilterMode(bool) { NotBuilt("SetAutoFilterMode"); }
+void ExcelApp::ShowAllDataOnApplication() { NotBuilt("ShowAllDataOnApplication"); }
+
+// pivot_tables.cpp
+void ExcelApp::BuildPivotTableAutoRange(Text&, Text&, OptionalParameter<Text&>, Text&,
+                                        OptionalParameter<Text&>, OptionalParameter<Text&>, Text&,
+                                        OptionalParameter<int>, OptionalParameter<int>,
+                                        OptionalParameter<bool>) {
+  NotBuilt("BuildPivotTableAutoRange");
+}
+void ExcelApp::SetPivotDataFieldPlacement(Text&, Text&, int, int) { NotBuilt("SetPivotDataFieldPlacement"); }
+void ExcelApp::SetPivotFieldPlacement(Text&, Text&, Text&, int, int) { NotBuilt("SetPivotFieldPlacement"); }
+void ExcelApp::AddPivotDataField(Text&, Text&, Text&, int, int) { NotBuilt("AddPivotDataField"); }
+void ExcelApp::BuildPivotTable(Text&, Text&, OptionalParameter<Text&>, Text&, OptionalParameter<Text&>,
+                               OptionalParameter<Text&>, Text&, OptionalParameter<int>,
+                               OptionalParameter<int>, OptionalParameter<bool>) {
+  NotBuilt("BuildPivotTable");
+}
+
+// number_formats_fonts.cpp
+void ExcelApp::SetRangeNumberFormat(Text&, OptionalParameter<Text&>, OptionalParameter<int>,
+                                    OptionalParameter<int>, OptionalParameter<bool>) {
+  NotBuilt("SetRangeNumberFormat");
+}
+void ExcelApp::SetRangeFont(int, Text&, OptionalParameter<Text&>, OptionalParameter<int>,
+                            OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
+                            OptionalParameter<int>, OptionalParameter<bool>) {
+  NotBuilt("SetRangeFont");
+}
+void ExcelApp::SetRangeFontBasic(Text&, Text&, float, OptionalParameter<int>, OptionalParameter<bool>,
+                                 OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<bool>) {
+  NotBuilt("SetRangeFontBasic");
+}
+void ExcelApp::SetRangeFontColor(Text&, int) { NotBuilt("SetRangeFontColor"); }
+bool ExcelApp::SetRangeContentHidden(Text&, bool) { NotBuilt("SetRangeContentHidden"); }
+
+// page_setup.cpp
+void ExcelApp::SetRangePageBreak(int, Text&, OptionalParameter<bool>) { NotBuilt("SetRangePageBreak"); }
+void ExcelApp::SetPageSetup(OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
+                            OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
+                            OptionalParameter<int>) {
+  NotBuilt("SetPageSetup");
+}
+void ExcelApp::SetHeaderFooter(OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<Text&>,
+                               OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<Text&>,
+                               OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<bool>,
+                               OptionalParameter<bool>, OptionalParameter<int>) {
+  NotBuilt("SetHeaderFooter");
+}
+void ExcelApp::SetPrintOptions(OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<Text&>,
+                               OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<bool>,
+                               OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<int>,
+                               OptionalParameter<int>, OptionalParameter<int>) {
+  NotBuilt("SetPrintOptions");
+}
+void ExcelApp::SetPageMargins(OptionalParameter<double>, OptionalParameter<double>, OptionalParameter<double>,
+                              OptionalParameter<double>, OptionalParameter<double>, OptionalParameter<double>,
+                              OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<int>) {
+  NotBuilt("SetPageMargins");
+}
+int ExcelApp::GetPrintedPageCount(OptionalParameter<int>) { NotBuilt("GetPrintedPageCount"); }
+Text ExcelApp::GetActivePrinter() { NotBuilt("GetActivePrinter"); }
+void ExcelApp::PrintPreviewWorkbook(int) { NotBuilt("PrintPreviewWorkbook"); }
+void ExcelApp::PrintOutSheet(OptionalParameter<int>) { NotBuilt("PrintOutSheet"); }
+bool ExcelApp::GetDisplayPageBreaks() { NotBuilt("GetDisplayPageBreaks"); }
+bool ExcelApp::SetDisplayPageBreaks(bool) { NotBuilt("SetDisplayPageBreaks"); }
+Text ExcelApp::GetActivePrinter2() { NotBuilt("GetActivePrinter2"); }
+bool ExcelApp::SetActivePrinter(Text&) { NotBuilt("SetActivePrinter"); }
+
+// comments_pictures_names.cpp
+void ExcelApp::SetRangeComment(Text&, Text&, const int&) { NotBuilt("SetRangeComment"); }
+bool ExcelApp::SetCommentIndicator(OptionalParameter<int>) { NotBuilt("SetCommentIndicator"); }
+void ExcelApp::AddTransparentPicture(int, Text&, OptionalParameter<int>) {
+  NotBuilt("AddTransparentPicture");
+}
+void ExcelApp::AddDefinedName(int, Text&, Text&) { NotBuilt("AddDefinedName"); }
+void ExcelApp::AddHyperlink(int, Text&, OptionalParameter<int>, OptionalParameter<Text&>,
+                            OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<Text&>) {
+  NotBuilt("AddHyperlink");
+}
+void ExcelApp::SetBackgroundPictureOnApplication(Text&) { NotBuilt("SetBackgroundPictureOnApplication"); }
+
+// validation_protection.cpp
+void ExcelApp::DeleteRangeValidation(Text&) { NotBuilt("DeleteRangeValidation"); }
+void ExcelApp::SetListValidation(int, Text&, Text&, Text&) { NotBuilt("SetListValidation"); }
+void ExcelApp::ShowRangePrecedents(int, Text&, OptionalParameter<bool>) { NotBuilt("ShowRangePrecedents"); }
+void ExcelApp::SetRangeValidation(int, Text&, OptionalParameter<int>, OptionalParameter<int>,
+                                  OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<bool>,
+                                  OptionalParameter<bool>, OptionalParameter<Text&>, OptionalParameter<Text&>,
+                                  OptionalParameter<bool>, OptionalParameter<int>, OptionalParameter<Text&>,
+                                  OptionalParameter<Text&>, OptionalParameter<int>) {
+  NotBuilt("SetRangeValidation");
+}
+void ExcelApp::CircleInvalidData(int, OptionalParameter<bool>) { NotBuilt("CircleInvalidData"); }
+void ExcelApp::ProtectWorkbook(Text&, OptionalParameter<bool>) { NotBuilt("ProtectWorkbook"); }
+void ExcelApp::SetRangeLocked(int, Text&, OptionalParameter<bool>, OptionalParameter<bool>) {
+  NotBuilt("SetRangeLocked");
+}
+bool ExcelApp::ProtectSheet(int, Text&, OptionalParameter<bool>, OptionalParameter<bool>,
+                            OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<bool>,
+                            OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<bool>,
+                            OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<bool>,
+                            OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<bool>) {
+  NotBuilt("ProtectSheet");
+}
+bool ExcelApp::AddAllowEditRange(int, Text&, Text&, OptionalParameter<Text&>) {
+  NotBuilt("AddAllowEditRange");
+}
+
+// application_settings.cpp
+bool ExcelApp::SetApplicationCaption(Text&) { NotBuilt("SetApplicationCaption"); }
+void ExcelApp::SetStatusBarText(OptionalParameter<Text&>, int) { NotBuilt("SetStatusBarText"); }
+bool ExcelApp::SetApplicationCaptionOpt(OptionalParameter<Text&>) { NotBuilt("SetApplicationCaptionOpt"); }
+bool ExcelApp::SetApplicationWindowState(OptionalParameter<int>) { NotBuilt("SetApplicationWindowState"); }
+bool ExcelApp::SetCalculationMode(int) { NotBuilt("SetCalculationMode"); }
+bool ExcelApp::SetApplicationCaption2(Text&) { NotBuilt("SetApplicationCaption2"); }
+bool ExcelApp::SetDisplayAlerts(bool) { NotBuilt("SetDisplayAlerts"); }
+bool ExcelApp::SetSheetsInNewWorkbook(int) { NotBuilt("SetSheetsInNewWorkbook"); }
+bool ExcelApp::SetMoveAfterReturnDirection(Text&) { NotBuilt("SetMoveAfterReturnDirection"); }
+bool ExcelApp::SetScreenUpdating(bool) { NotBuilt("SetScreenUpdating"); }
+bool ExcelApp::SetReferenceStyle(Text&) { NotBuilt("SetReferenceStyle"); }
+void ExcelApp::FreezePanesAt(int, OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<bool>) {
+  NotBuilt("FreezePanesAt");
+}
+Text ExcelApp::GetApplicationPath() { NotBuilt("GetApplicationPath"); }
+Text ExcelApp::GetApplicationUserName() { NotBuilt("GetApplicationUserName"); }
+Text ExcelApp::GetOperatingSystem() { NotBuilt("GetOperatingSystem"); }
+Text ExcelApp::GetVersionYear() { NotBuilt("GetVersionYear"); }
+int ExcelApp::GetVersionNumber() { NotBuilt("GetVersionNumber"); }
+Text ExcelApp::GetDefaultFilePath() { NotBuilt("GetDefaultFilePath"); }
+void ExcelApp::SplitWindowAt(int, OptionalParameter<int>, OptionalParameter<int>) {
+  NotBuilt("SplitWindowAt");
+}
+void ExcelApp::ShowFunctionWizard(Text&) { NotBuilt("ShowFunctionWizard"); }
+Text ExcelApp::ShowApplicationInputBox(Text&, OptionalParameter<Text&>) {
+  NotBuilt("ShowApplicationInputBox");
+}
+bool ExcelApp::SetStandardFont(Text&) { NotBuilt("SetStandardFont"); }
+bool ExcelApp::SetStandardFontSize(double) { NotBuilt("SetStandardFontSize"); }
+void ExcelApp::SendKey(Text&) { NotBuilt("SendKey"); }
+bool ExcelApp::SetInteractionBlocked(OptionalParameter<bool>) { NotBuilt("SetInteractionBlocked"); }
+bool ExcelApp::SetGridlinesHidden(int, OptionalParameter<bool>) { NotBuilt("SetGridlinesHidden"); }
+bool ExcelApp::SetFormulaBarHidden(int, OptionalParameter<bool>) { NotBuilt("SetFormulaBarHidden"); }
+bool ExcelApp::SetHeadingsHidden(int, OptionalParameter<bool>) { NotBuilt("SetHeadingsHidden"); }
+bool ExcelApp::SetWindowZoom(int, int) { NotBuilt("SetWindowZoom"); }
+void ExcelApp::OpenNewWindowOnActiveWindow() { NotBuilt("OpenNewWindowOnActiveWindow"); }
+int ExcelApp::GetApplicationVisible() { NotBuilt("GetApplicationVisible"); }
+Variant ExcelApp::GetSheetsVariant() { NotBuilt("GetSheetsVariant"); }
+int ExcelApp::GetCustomListCount() { NotBuilt("GetCustomListCount"); }
+int ExcelApp::GetCutCopyMode() { NotBuilt("GetCutCopyMode"); }
+bool ExcelApp::SetApplicationCursor(int) { NotBuilt("SetApplicationCursor"); }
+Text ExcelApp::GetDefaultFilePath2() { NotBuilt("GetDefaultFilePath2"); }
+bool ExcelApp::SetDefaultFilePath(Text&) { NotBuilt("SetDefaultFilePath"); }
+Variant ExcelApp::GetInternational(OptionalParameter<Variant&>) { NotBuilt("GetInternational"); }
+bool ExcelApp::GetShowWindowsInTaskbar() { NotBuilt("GetShowWindowsInTaskbar"); }
+bool ExcelApp::SetShowWindowsInTaskbar(bool) { NotBuilt("SetShowWindowsInTaskbar"); }
+Variant ExcelApp::ShowApplicationInputBoxTyped(Text&, OptionalParameter<Text&>, OptionalParameter<Variant&>,
+                                               int, int, int, int, OptionalParameter<int>) {
+  NotBuilt("ShowApplicationInputBoxTyped");
+}
+void ExcelApp::RepeatLastAction() { NotBuilt("RepeatLastAction"); }
+void ExcelApp::UndoLastAction() { NotBuilt("UndoLastAction"); }
+
+// borders_fills.cpp
+void ExcelApp::SetRangeInteriorColorIndex(Text&, int) { NotBuilt("SetRangeInteriorColorIndex"); }
+void ExcelApp::SetRangeInteriorColor(Text&, int) { NotBuilt("SetRangeInteriorColor"); }
+void ExcelApp::SetSheetTabColor(int, OptionalParameter<int>) { NotBuilt("SetSheetTabColor"); }
+void ExcelApp::SetRangeBorders(Text&, OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
+                               OptionalParameter<int>, OptionalParameter<int>) {
+  NotBuilt("SetRangeBorders");
+}
+void ExcelApp::SetRangeInterior(int, Text&, OptionalParameter<int>, OptionalParameter<int>,
+                                OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
+                                OptionalParameter<int>) {
+  NotBuilt("SetRangeInterior");
+}
+void ExcelApp::DrawRangeGridContinuous(Text&, Text&, OptionalParameter<int>, OptionalParameter<int>) {
+  NotBuilt("DrawRangeGridContinuous");
+}
+void ExcelApp::DrawRangeGridDotted(Text&, Text&, OptionalParameter<int>, OptionalParameter<int>) {
+  NotBuilt("DrawRangeGridDotted");
+}
+int ExcelApp::RgbColor(int, int, int) { NotBuilt("RgbColor"); }
+
+// alignment_sizes.cpp
+void ExcelApp::SetRangeAlignment(int, Text&, OptionalParameter<int>, OptionalParameter<int>,
+                                 OptionalParameter<int>, OptionalParameter<bool>, OptionalParameter<bool>,
+                                 OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<int>,
+                                 OptionalParameter<int>) {
+  NotBuilt("SetRangeAlignment");
+}
+void ExcelApp::SetRangeHorizontalAlignment(Text&, int) { NotBuilt("SetRangeHorizontalAlignment"); }
+void ExcelApp::SetRangeVerticalAlignment(Text&, int) { NotBuilt("SetRangeVerticalAlignment"); }
+void ExcelApp::AutoFitRange(Text&, int) { NotBuilt("AutoFitRange"); }
+void ExcelApp::SetSheetStandardWidth(int, OptionalParameter<double>) { NotBuilt("SetSheetStandardWidth"); }
+void ExcelApp::SetRangeColumnWidth(int, Text&, OptionalParameter<double>) { NotBuilt("SetRangeColumnWidth"); }
+void ExcelApp::SetRangeRowHeight(int, Text&, OptionalParameter<double>) { NotBuilt("SetRangeRowHeight"); }
+void ExcelApp::FormatSelectionLayout(Text&, OptionalParameter<bool>, OptionalParameter<int>,
+                                     OptionalParameter<int>, OptionalParameter<bool>, OptionalParameter<bool>,
+                                     OptionalParameter<int>) {
+  NotBuilt("FormatSelectionLayout");
+}
+void ExcelApp::SetRangeOrientation(ComObject&, int, int, OptionalParameter<int>, OptionalParameter<int>,
+                                   OptionalParameter<Text&>) {
+  NotBuilt("SetRangeOrientation");
+}
+void ExcelApp::SetRangeShrinkToFit(ComObject&, int, bool, OptionalParameter<int>, OptionalParameter<int>,
+                                   OptionalParameter<Text&>) {
+  NotBuilt("SetRangeShrinkToFit");
+}
+void ExcelApp::SetRangeWrapText(ComObject&, int, bool, OptionalParameter<int>, OptionalParameter<int>,
+                                OptionalParameter<Text&>) {
+  NotBuilt("SetRangeWrapText");
+}
+void ExcelApp::SetRowsHidden(int, Text&, OptionalParameter<bool>) { NotBuilt("SetRowsHidden"); }
+void ExcelApp::SetColumnsHidden(int, Text&, OptionalParameter<bool>) { NotBuilt("SetColumnsHidden"); }
+double ExcelApp::GetColumnWidthOnApplication() { NotBuilt("GetColumnWidthOnApplication"); }
+bool ExcelApp::SetColumnWidthOnApplication(double) { NotBuilt("SetColumnWidthOnApplication"); }
+
+}  // namespace rc

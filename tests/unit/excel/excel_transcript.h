@@ -1,0 +1,68 @@
+// Transcript tests of ExcelApp operations: each case runs one operation on a fresh instance whose
+// application is a scripted server, then compares the server's transcript and the operation's outcome.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "excel/excel_app.h"
+#include "excel/message_boxes.h"
+#include "tests/support/automation/scripted_server.h"
+
+namespace rc::test {
+
+using Lines = std::vector<std::string>;
+
+struct TranscriptCase {
+  std::string name;
+  // Scripts the server's answers before the operation runs; may be empty.
+  std::function<void(ScriptedServer&)> script;
+  // Runs the operation; the outcome as text (results, written-back variables), built with Describe.
+  std::function<std::string(ExcelApp&)> run;
+  Lines lines;          // the expected transcript, in order
+  std::string outcome;  // the expected outcome
+  int lastError = 0;    // AutomationLastError expected after the operation
+};
+
+// Runs every case on its own server and instance; also checks that every object the operation obtained
+// was released by the time it returned (the outcome's objects included, since run drops them).
+void ExpectTranscripts(const std::vector<TranscriptCase>& cases);
+
+// A case on an instance whose application reference is empty: the outcome and the last error.
+struct EmptyApplicationCase {
+  std::string name;
+  std::function<std::string(ExcelApp&)> run;
+  std::string outcome;
+};
+
+// Runs every case on an instance that holds no application: each must give its failure result with -1.
+void ExpectQuietFailures(const std::vector<EmptyApplicationCase>& cases);
+
+// Outcome texts: bools and numbers as written, texts quoted in UTF-8, Variants as the transcript shows
+// values, objects as "<label>" of the scripted object (or "<nothing>").
+std::string Describe(bool value);
+std::string Describe(int value);
+std::string Describe(double value);
+std::string Describe(const Text& text);
+std::string Describe(const char* text) = delete;  // describe a Text, not a literal
+std::string Describe(const Variant& value);
+std::string Describe(const ComObject& object);
+std::string Describe(const std::vector<Text>& texts);
+
+// Records the message boxes shown while it lives and answers each with answer.
+class RecordedMessageBoxes : public MessageBoxes {
+ public:
+  explicit RecordedMessageBoxes(int answer = 1);
+  ~RecordedMessageBoxes() override;
+  int ShowMessageBox(const Text& text, int style, const Text& caption) override;
+
+  // Each box as "caption | style | text", in UTF-8.
+  Lines shown;
+
+ private:
+  int answer_;
+  MessageBoxes* previous_;
+};
+
+}  // namespace rc::test

@@ -7,13 +7,22 @@
 //                                                      a method without arguments: call Range(...).Interior()
 //   property put   Worksheets.Item(ref int 1).Name := ref "Data"
 //   put by ref     set Range(ref "A1").Font := obj <Font>
-// The label of the root is empty; an object that a step returns is labelled with that step's path, without
-// the "call " prefix (a method without arguments keeps its "()"): Worksheets.Item(ref int 2). Arguments: a
-// form prefix ("ref " by reference, "var " inside a Variant, "obj " a plain object, "-" alone for an omitted
-// one, nothing by value), then the value: int 2, short 2, byte 2, double 1.5, float 1.5, bool true, "text"
-// (as UTF-8), date 45000.5, empty, null, - (missing), error 0x80020004, <label> (an object; <nothing> for a
-// null object, <object> for a foreign one), bytes[3], array[2x3]. An empty Variant argument thus reads "var
-// -", a MakeVariant-style integer 0 "var int 0".
+// The root's label is empty; an object that a step returns is labelled with that step's path, without the
+// "call " prefix (a method without arguments keeps its "()").
+// An argument is a form prefix, then its value:
+//   forms    nothing (by value), "ref " (by reference), "var " (inside a Variant), "obj " (a plain object),
+//            "-" alone (omitted)
+//   values   int 2, short 2, byte 2, double 1.5, float 1.5, bool true, "text" (as UTF-8), date 2024/1/2,
+//            empty, null, - (missing), error 0x80004005, <label> (an object; <nothing> for a null one,
+//            <object> for one not scripted here), bytes[3], array[2x3]
+// So an empty Variant argument reads "var -", a MakeVariant-style integer 0 "var int 0".
+//
+// A transcript test:
+//   ScriptedServer server;                          // lenient: every member path is accepted
+//   server.Answer("Worksheets.Count", Variant::Int(3));
+//   ... run the operation on server.Application() ...
+//   EXPECT_EQ(server.Paths(), (Lines{"call Range(ref \"A1\").Delete(int -4159)"}));
+//   EXPECT_EQ(server.LiveObjects(), 1);  // every intermediate object was released
 #pragma once
 
 #include <map>
@@ -29,6 +38,15 @@ namespace rc::test {
 
 class ScriptedObject;
 struct ServerState;
+
+using Lines = std::vector<std::string>;
+
+// Parameter declarations for ScriptedObject::Declare.
+inline constexpr ParamInfo kVariantParam{};
+inline constexpr ParamInfo kObjectParam{ParamType::Dispatch};
+inline constexpr ParamInfo kUnknownParam{ParamType::Unknown};
+inline constexpr ParamInfo kOptionalParam{ParamType::Variant, false, false, true};
+inline constexpr ParamInfo kOutputParam{ParamType::Variant, true, true, false};
 
 // One recorded invocation.
 struct Step {

@@ -6,13 +6,8 @@
 namespace rc::test {
 namespace {
 
-using Lines = std::vector<std::string>;
 using Kinds = std::vector<MemberKind>;
 
-constexpr ParamInfo kVariant{};
-constexpr ParamInfo kDispatch{ParamType::Dispatch};
-constexpr ParamInfo kUnknown{ParamType::Unknown};
-constexpr ParamInfo kOutput{ParamType::Variant, true, true, false};
 constexpr ParamInfo kByRefOnly{ParamType::Variant, true, false, false};
 constexpr ParamInfo kOutputByValue{ParamType::Variant, false, true, false};
 
@@ -61,7 +56,7 @@ TEST(Binding, OrdersOfReadWriteAndCall) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const BindCase& c = cases[i];
     ScriptedServer server(false);
-    for (MemberKind kind : c.declared) server.root()->Declare("Visible", kind, {kVariant}, true);
+    for (MemberKind kind : c.declared) server.root()->Declare("Visible", kind, {kVariantParam}, true);
     EXPECT_EQ(RunOp(server.Application(), c.op, "Visible"), c.code) << "case " << i;
     if (c.code == 0) {
       ASSERT_EQ(server.Steps().size(), 1u) << "case " << i;
@@ -136,7 +131,7 @@ TEST(Binding, SuccessResetsTheCode) {
 
 TEST(Binding, WriteAsPropertyPassesTheValueAsThePutArgument) {
   ScriptedServer server(false);
-  server.root()->Declare("Cells", MemberKind::PropertyPut, {kVariant, kVariant, kVariant});
+  server.root()->Declare("Cells", MemberKind::PropertyPut, {kVariantParam, kVariantParam, kVariantParam});
   ComObject app = server.Application();
   EXPECT_TRUE(app.Write("Cells", {1, 2}, "x"));
   EXPECT_TRUE(app.Write("Cells", {1, Arg::Omitted()}, "y"));  // a trailing omitted index is dropped
@@ -148,7 +143,7 @@ TEST(Binding, WriteAsPropertyPassesTheValueAsThePutArgument) {
 
 TEST(Binding, WriteAsMethodPassesAllArgumentsInOrder) {
   ScriptedServer server(false);
-  server.root()->Declare("SetValue", MemberKind::Method, {kVariant, kVariant, kVariant});
+  server.root()->Declare("SetValue", MemberKind::Method, {kVariantParam, kVariantParam, kVariantParam});
   ComObject app = server.Application();
   EXPECT_TRUE(app.Write("SetValue", {1, Arg::Omitted()}, "v"));
   EXPECT_EQ(server.Lines(), (Lines{"call SetValue(int 1, -, \"v\")"}));
@@ -158,7 +153,7 @@ TEST(Binding, WriteAsMethodPassesAllArgumentsInOrder) {
 TEST(Binding, WriteIsFalseWhenUnboundAndWhenRejected) {
   ScriptedServer server(false);
   server.root()
-      ->Declare("Value", MemberKind::PropertyPut, {kVariant})
+      ->Declare("Value", MemberKind::PropertyPut, {kVariantParam})
       .Fail("Value", InvokeStatus::TypeMismatch);
   ComObject app = server.Application();
   EXPECT_FALSE(app.Write("Valeu", 1));
@@ -184,7 +179,7 @@ TEST(Arguments, OmittedAndEmptyVariantArguments) {
   };
   for (const Case& c : cases) {
     ScriptedServer server(false);
-    server.root()->Declare("Add", MemberKind::Method, {kVariant, kVariant, kVariant});
+    server.root()->Declare("Add", MemberKind::Method, {kVariantParam, kVariantParam, kVariantParam});
     server.Application().Call("Add", c.args);
     EXPECT_EQ(AutomationLastError(), 0) << c.line;
     EXPECT_EQ(server.Lines(), Lines{c.line});
@@ -193,7 +188,7 @@ TEST(Arguments, OmittedAndEmptyVariantArguments) {
 
 TEST(Arguments, MissingArgumentsCarryTheParamNotFoundError) {
   ScriptedServer server(false);
-  server.root()->Declare("Add", MemberKind::Method, {kVariant, kVariant, kVariant});
+  server.root()->Declare("Add", MemberKind::Method, {kVariantParam, kVariantParam, kVariantParam});
   server.Application().Call("Add", {Arg::Omitted(), Variant(), Variant::Int(0)});
   const std::vector<InvokeArg>& args = server.Steps().at(0).args;
   ASSERT_EQ(args.size(), 3u);
@@ -230,7 +225,8 @@ TEST(Arguments, ValuesBecomeTheirAutomationTypes) {
 
 TEST(Arguments, AnObjectReachesOnlyObjectTypedParameters) {
   ScriptedServer server(false);
-  server.root()->Declare("Take", MemberKind::Method, {kDispatch, kUnknown, kVariant, kVariant});
+  server.root()->Declare("Take", MemberKind::Method,
+                         {kObjectParam, kUnknownParam, kVariantParam, kVariantParam});
   ComObject range(server.Object("Range"));
   Variant wrapped;
   wrapped.Set(range);
@@ -261,13 +257,13 @@ TEST(Arguments, MoreArgumentsThanDeclaredFailWithMinusFive) {
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     ScriptedServer server(false);
-    server.root()->Declare("Two", MemberKind::Method, {kVariant, kVariant}, cases[i].varArgs);
+    server.root()->Declare("Two", MemberKind::Method, {kVariantParam, kVariantParam}, cases[i].varArgs);
     server.Application().Call("Two", cases[i].args);
     EXPECT_EQ(AutomationLastError(), cases[i].code) << "case " << i;
     EXPECT_EQ(server.Steps().size(), cases[i].code == 0 ? 1u : 0u) << "case " << i;
   }
   ScriptedServer server(false);
-  server.root()->Declare("Value", MemberKind::PropertyPut, {kVariant, kVariant});
+  server.root()->Declare("Value", MemberKind::PropertyPut, {kVariantParam, kVariantParam});
   EXPECT_TRUE(server.Application().Write("Value", {1}, 2));
   EXPECT_FALSE(server.Application().Write("Value", {1, 2}, 3));
   EXPECT_EQ(AutomationLastError(), -5);
@@ -281,9 +277,9 @@ TEST(Arguments, WriteBackOnlyForDeclaredOutputsIntoTheCallersVariable) {
     bool written;
   };
   const Case cases[] = {
-      {kOutput, true, InvokeStatus::Ok, true},     {kOutput, false, InvokeStatus::Ok, false},
-      {kByRefOnly, true, InvokeStatus::Ok, false}, {kOutputByValue, true, InvokeStatus::Ok, false},
-      {kVariant, true, InvokeStatus::Ok, false},   {kOutput, true, InvokeStatus::Exception, false},
+      {kOutputParam, true, InvokeStatus::Ok, true},   {kOutputParam, false, InvokeStatus::Ok, false},
+      {kByRefOnly, true, InvokeStatus::Ok, false},    {kOutputByValue, true, InvokeStatus::Ok, false},
+      {kVariantParam, true, InvokeStatus::Ok, false}, {kOutputParam, true, InvokeStatus::Exception, false},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
@@ -301,7 +297,9 @@ TEST(Arguments, WriteBackOnlyForDeclaredOutputsIntoTheCallersVariable) {
 
 TEST(Arguments, WrittenBackValuesTakeTheVariablesType) {
   ScriptedServer server(false);
-  server.root()->Declare("Out", MemberKind::Method, {kOutput, kOutput, kOutput, kOutput, kOutput, kOutput});
+  server.root()->Declare(
+      "Out", MemberKind::Method,
+      {kOutputParam, kOutputParam, kOutputParam, kOutputParam, kOutputParam, kOutputParam});
   Response response;
   response.outputs = {{0, Variant::Double(2.5)},  {1, Variant::FromText("3.5")},
                       {2, Variant::Int(4)},       {3, Variant::FromText("True")},

@@ -5,8 +5,6 @@
 namespace rc::test {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 TEST(ScriptedServer, LenientObjectsRecordWholeMemberPaths) {
   ScriptedServer server;
   ComObject app = server.Application();
@@ -93,7 +91,7 @@ TEST(ScriptedServer, RegisteredProgIdCreatesTheRootUntilTheServerEnds) {
 
 TEST(ScriptedServer, DeclaredOutputsAreLeftInTheCallersVariable) {
   ScriptedServer server(false);
-  server.root()->Declare("Find", MemberKind::Method, {{ParamType::Variant, true, true, false}});
+  server.root()->Declare("Find", MemberKind::Method, {kOutputParam});
   Response response;
   response.result = Variant::Bool(true);
   response.outputs[0] = Variant::FromText("found");
@@ -102,6 +100,31 @@ TEST(ScriptedServer, DeclaredOutputsAreLeftInTheCallersVariable) {
   EXPECT_TRUE(server.Application().CallBool("FIND", {Arg::Ref(what)}));
   EXPECT_EQ(what, "found");
   EXPECT_EQ(server.Lines(), (Lines{"call FIND(ref \"x\")"}));
+}
+
+TEST(ScriptedServer, DeclaredChildrenAndPutsByReference) {
+  ScriptedServer server(false);
+  auto font = server.root()->Child("Font");
+  font->SetLenient(false);
+  font->Declare("Name", MemberKind::PropertyPutRef, {kVariantParam});
+  server.root()->Declare("Font", MemberKind::PropertyGet);
+  ComObject app = server.Application();
+  ComObject f = app.ReadObject("font");
+  EXPECT_TRUE(f.Write("Name", app));
+  EXPECT_FALSE(f.Write("Size", 11));
+  EXPECT_EQ(AutomationLastError(), -3);
+  EXPECT_EQ(server.Lines(), (Lines{"font", "set Font.Name := obj <nothing>"}));
+  EXPECT_EQ(server.Paths(), (Lines{"set Font.Name := obj <nothing>"}));
+}
+
+TEST(ScriptedServer, AnObjectUsedOnlyAsAnArgumentKeepsItsOwnPath) {
+  ScriptedServer server;
+  ComObject app = server.Application();
+  Variant source;
+  source.Set(app.ReadObject("Range", {"A1:B2"}));
+  app.ReadObject("PivotCaches").CallObject("Create", {1, source});
+  EXPECT_EQ(server.Paths(),
+            (Lines{"Range(\"A1:B2\")", "call PivotCaches.Create(int 1, var <Range(\"A1:B2\")>)"}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void ExpectTranscripts(const std::vector<TranscriptCase>& cases) {
     EXPECT_EQ(server.Lines(), c.lines);
     EXPECT_EQ(outcome, c.outcome);
     EXPECT_EQ(AutomationLastError(), c.lastError);
+    server.ClearTranscript();  // the transcript keeps the objects passed as arguments
     EXPECT_EQ(server.LiveObjects(), live) << "an object obtained on the way was not released";
     app.Destroy();
   }

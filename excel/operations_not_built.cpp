@@ -110,23 +110,6 @@ void ExcelApp::BuildPivotTable(Text&, Text&, OptionalParameter<Text&>, Text&, Op
   NotBuilt("BuildPivotTable");
 }
 
-// number_formats_fonts.cpp
-void ExcelApp::SetRangeNumberFormat(Text&, OptionalParameter<Text&>, OptionalParameter<int>,
-                                    OptionalParameter<int>, OptionalParameter<bool>) {
-  NotBuilt("SetRangeNumberFormat");
-}
-void ExcelApp::SetRangeFont(int, Text&, OptionalParameter<Text&>, OptionalParameter<int>,
-                            OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
-                            OptionalParameter<int>, OptionalParameter<bool>) {
-  NotBuilt("SetRangeFont");
-}
-void ExcelApp::SetRangeFontBasic(Text&, Text&, float, OptionalParameter<int>, OptionalParameter<bool>,
-                                 OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<bool>) {
-  NotBuilt("SetRangeFontBasic");
-}
-void ExcelApp::SetRangeFontColor(Text&, int) { NotBuilt("SetRangeFontColor"); }
-bool ExcelApp::SetRangeContentHidden(Text&, bool) { NotBuilt("SetRangeContentHidden"); }
-
 // page_setup.cpp
 void ExcelApp::SetRangePageBreak(int, Text&, OptionalParameter<bool>) { NotBuilt("SetRangePageBreak"); }
 void ExcelApp::SetPageSetup(OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,

@@ -370,9 +370,10 @@ class ExcelApp {
   // The name of the active workbook.
   virtual Text GetActiveWorkbookName2();
   // Finds a text in a range; the found cell's address.
-  virtual Text FindInRange(Text& what, OptionalParameter<Text&> after, OptionalParameter<Text&> range,
-                           OptionalParameter<int> sheet = {}, OptionalParameter<int> lookIn = {},
-                           OptionalParameter<int> lookAt = {}, OptionalParameter<int> searchOrder = {},
+  virtual Text FindInRange(Text& what, OptionalParameter<Text&> after = {},
+                           OptionalParameter<Text&> range = {}, OptionalParameter<int> sheet = {},
+                           OptionalParameter<int> lookIn = {}, OptionalParameter<int> lookAt = {},
+                           OptionalParameter<int> searchOrder = {},
                            OptionalParameter<int> searchDirection = {},
                            OptionalParameter<bool> matchCase = {}, OptionalParameter<bool> rowAbsolute = {},
                            OptionalParameter<bool> columnAbsolute = {});

@@ -237,27 +237,6 @@ Variant ExcelApp::ShowApplicationInputBoxTyped(Text&, OptionalParameter<Text&>, 
 void ExcelApp::RepeatLastAction() { NotBuilt("RepeatLastAction"); }
 void ExcelApp::UndoLastAction() { NotBuilt("UndoLastAction"); }
 
-// borders_fills.cpp
-void ExcelApp::SetRangeInteriorColorIndex(Text&, int) { NotBuilt("SetRangeInteriorColorIndex"); }
-void ExcelApp::SetRangeInteriorColor(Text&, int) { NotBuilt("SetRangeInteriorColor"); }
-void ExcelApp::SetSheetTabColor(int, OptionalParameter<int>) { NotBuilt("SetSheetTabColor"); }
-void ExcelApp::SetRangeBorders(Text&, OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
-                               OptionalParameter<int>, OptionalParameter<int>) {
-  NotBuilt("SetRangeBorders");
-}
-void ExcelApp::SetRangeInterior(int, Text&, OptionalParameter<int>, OptionalParameter<int>,
-                                OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
-                                OptionalParameter<int>) {
-  NotBuilt("SetRangeInterior");
-}
-void ExcelApp::DrawRangeGridContinuous(Text&, Text&, OptionalParameter<int>, OptionalParameter<int>) {
-  NotBuilt("DrawRangeGridContinuous");
-}
-void ExcelApp::DrawRangeGridDotted(Text&, Text&, OptionalParameter<int>, OptionalParameter<int>) {
-  NotBuilt("DrawRangeGridDotted");
-}
-int ExcelApp::RgbColor(int, int, int) { NotBuilt("RgbColor"); }
-
 // alignment_sizes.cpp
 void ExcelApp::SetRangeAlignment(int, Text&, OptionalParameter<int>, OptionalParameter<int>,
                                  OptionalParameter<int>, OptionalParameter<bool>, OptionalParameter<bool>,

@@ -19,6 +19,8 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -36,9 +38,11 @@ namespace {
 
 rtl::OUString U(const std::string& s) { return rtl::OUString(s.data(), s.size(), RTL_TEXTENCODING_UTF8); }
 
-// The client's own component context. Without the office's type libraries the client knows only the base
-// types, and the first object-model type that crosses the bridge would drop the connection.
-uno::Reference<uno::XComponentContext> LocalContext() {
+}  // namespace
+
+// Without the office's type libraries the client knows only the base types, and the first object-model type
+// that crosses the bridge would drop the connection.
+uno::Reference<uno::XComponentContext> LocalOfficeContext() {
   static std::mutex mutex;
   static uno::Reference<uno::XComponentContext> context;
   std::lock_guard lock(mutex);
@@ -51,6 +55,8 @@ uno::Reference<uno::XComponentContext> LocalContext() {
   }
   return context;
 }
+
+namespace {
 
 std::string PipeFile(const std::string& name) {
   return "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + name;
@@ -70,7 +76,7 @@ std::shared_ptr<OfficeProcess> OfficeProcess::Start() {
   OfficeSettings settings = CurrentOfficeSettings();
   std::shared_ptr<OfficeProcess> office(new OfficeProcess());
   office->run_ = OfficeRunFolder::Get();
-  if (!office->run_ || !LocalContext().is()) return nullptr;
+  if (!office->run_ || !LocalOfficeContext().is()) return nullptr;
   office->profileDir_ = MakeOfficeProfile(*office->run_, settings.programFolder);
   if (office->profileDir_.empty()) return nullptr;
   office->pipeName_ = UniquePipeName();
@@ -151,7 +157,7 @@ bool OfficeProcess::Spawn(const std::string& programFolder) {
 
 bool OfficeProcess::Connect(milliseconds deadline) {
   auto end = steady_clock::now() + deadline;
-  uno::Reference<uno::XComponentContext> local = LocalContext();
+  uno::Reference<uno::XComponentContext> local = LocalOfficeContext();
   rtl::OUString url = U("uno:pipe,name=" + pipeName_ + ";urp;StarOffice.ComponentContext");
   while (steady_clock::now() < end) {
     if (ReapIfExited()) return false;
@@ -323,8 +329,24 @@ std::string OfficeProcess::InstancePipePath() const {
   return PipeFile("SingleOfficeIPC_" + hash);
 }
 
+void OfficeProcess::TrackDocument(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  documents_.push_back(path);
+}
+
 void OfficeProcess::Cleanup() {
   std::error_code ec;
+  // A lock file names the profile of the office that wrote it; only ours are removed.
+  std::string profileUrl = ProfileUrl(profileDir_);
+  for (const std::string& document : documents_) {
+    std::filesystem::path path(document);
+    std::filesystem::path lockFile = path.parent_path() / (".~lock." + path.filename().string() + "#");
+    std::ifstream in(lockFile);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    if (!profileUrl.empty() && content.find(profileUrl) != std::string::npos)
+      std::filesystem::remove(lockFile, ec);
+  }
   if (!profileDir_.empty()) std::filesystem::remove_all(profileDir_, ec);
   if (!pipeName_.empty()) std::filesystem::remove(PipePath(), ec);
   if (!profileDir_.empty()) std::filesystem::remove(InstancePipePath(), ec);

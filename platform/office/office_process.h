@@ -13,10 +13,15 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace rc {
 
 class OfficeRunFolder;
+
+// This program's own component context (bootstrapped once with the office's type libraries); null when the
+// UNO runtime cannot start.
+css::uno::Reference<css::uno::XComponentContext> LocalOfficeContext();
 
 class OfficeProcess {
  public:
@@ -39,6 +44,9 @@ class OfficeProcess {
   // Closes every document, terminates, waits, escalates to SIGTERM and SIGKILL, reaps, removes the profile
   // and the pipe. Safe to call more than once.
   void Stop();
+
+  // A document opened for writing: its lock file, if a killed office left it, goes with the profile.
+  void TrackDocument(const std::string& path);
 
   pid_t Pid() const { return pid_; }
   const std::string& ProfileDir() const { return profileDir_; }
@@ -85,6 +93,7 @@ class OfficeProcess {
   bool quitWatch_ = false;
   long nextGuard_ = 0;
   std::map<long, std::chrono::steady_clock::time_point> inFlight_;
+  std::vector<std::string> documents_;
   std::thread watcher_;
 
   css::uno::Reference<css::uno::XComponentContext> context_;

@@ -1,0 +1,132 @@
+// The spreadsheet server's own objects: those on the export's road answer from the native API, the rest of
+// every object's members come from the automation object model (ooo.vba.excel).
+#pragma once
+
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/util/XNumberFormats.hpp>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "platform/office/native_object.h"
+#include "platform/office/office_session.h"
+
+namespace rc {
+
+// One loaded spreadsheet document and what its objects keep asking for.
+struct WorkbookCore {
+  css::uno::Reference<css::lang::XComponent> component;
+  css::uno::Reference<css::sheet::XSpreadsheetDocument> document;
+  css::uno::Reference<css::frame::XModel> model;
+  css::uno::Reference<css::container::XIndexAccess> sheets;
+  css::uno::Reference<css::util::XNumberFormats> formats;
+  std::map<sal_Int32, sal_Int16> formatTypes;  // number format key -> css::util::NumberFormat type bits
+};
+
+// What every object of one application shares; the last object released ends the office.
+struct CalcContext {
+  std::shared_ptr<OfficeSession> session;
+  css::uno::Reference<css::frame::XDesktop2> desktop;
+  css::uno::Reference<css::uno::XInterface> globals;  // the object model's Application needs it alive
+  std::shared_ptr<DispatchObject> application;        // the object model's Application
+  std::mutex mutex;
+  std::map<css::lang::XComponent*, std::shared_ptr<WorkbookCore>> cores;
+
+  // The core of a loaded document (only inside a Call); null when it is no spreadsheet.
+  std::shared_ptr<WorkbookCore> CoreOf(const css::uno::Reference<css::lang::XComponent>& component);
+  // The active spreadsheet document's core; null when there is none.
+  InvokeStatus ActiveCore(std::shared_ptr<WorkbookCore>& core);
+  ~CalcContext();
+};
+
+using CalcContextPtr = std::shared_ptr<CalcContext>;
+
+class CalcApplication : public NativeObject {
+ public:
+  static std::shared_ptr<CalcApplication> Start();  // null when the office cannot be started
+  explicit CalcApplication(CalcContextPtr context);
+  OfficeProcess& Process() { return context_->session->Process(); }
+
+ private:
+  InvokeStatus FindFallback(Variant& result) override;
+  CalcContextPtr context_;
+};
+
+class CalcWorkbooks : public NativeObject {
+ public:
+  explicit CalcWorkbooks(CalcContextPtr context);
+
+ private:
+  InvokeStatus Open(std::vector<InvokeArg>& args, Variant& result);
+  InvokeStatus FindFallback(Variant& result) override;
+  CalcContextPtr context_;
+};
+
+class CalcWorkbook : public NativeObject, public std::enable_shared_from_this<CalcWorkbook> {
+ public:
+  CalcWorkbook(CalcContextPtr context, std::shared_ptr<WorkbookCore> core);
+  InvokeStatus ActiveSheet(Variant& result);
+  InvokeStatus Sheets(Variant& result);
+
+ private:
+  InvokeStatus Name(Variant& result);
+  InvokeStatus SaveAs(std::vector<InvokeArg>& args, Variant& result);
+  InvokeStatus Save(Variant& result);
+  InvokeStatus FindFallback(Variant& result) override;
+  CalcContextPtr context_;
+  std::shared_ptr<WorkbookCore> core_;
+};
+
+class CalcSheets : public NativeObject {
+ public:
+  CalcSheets(CalcContextPtr context, std::shared_ptr<WorkbookCore> core,
+             std::shared_ptr<CalcWorkbook> workbook);
+
+ private:
+  InvokeStatus Item(std::vector<InvokeArg>& args, Variant& result);
+  InvokeStatus FindFallback(Variant& result) override;
+  CalcContextPtr context_;
+  std::shared_ptr<WorkbookCore> core_;
+  std::shared_ptr<CalcWorkbook> workbook_;
+};
+
+class CalcWorksheet : public NativeObject, public std::enable_shared_from_this<CalcWorksheet> {
+ public:
+  CalcWorksheet(CalcContextPtr context, std::shared_ptr<WorkbookCore> core,
+                std::shared_ptr<CalcWorkbook> workbook, css::uno::Reference<css::sheet::XSpreadsheet> sheet);
+
+ private:
+  InvokeStatus Name(Variant& result);
+  InvokeStatus Index(Variant& result);
+  InvokeStatus Range(std::vector<InvokeArg>& args, Variant& result);
+  InvokeStatus FindFallback(Variant& result) override;
+  CalcContextPtr context_;
+  std::shared_ptr<WorkbookCore> core_;
+  std::shared_ptr<CalcWorkbook> workbook_;
+  css::uno::Reference<css::sheet::XSpreadsheet> sheet_;
+};
+
+class CalcRange : public NativeObject {
+ public:
+  // cell is set when the address names one cell.
+  CalcRange(CalcContextPtr context, std::shared_ptr<WorkbookCore> core, std::shared_ptr<CalcWorksheet> sheet,
+            Variant address, css::uno::Reference<css::table::XCell> cell);
+
+ private:
+  InvokeStatus Value(std::vector<InvokeArg>& args, Variant& result);
+  InvokeStatus FindFallback(Variant& result) override;
+  CalcContextPtr context_;
+  std::shared_ptr<WorkbookCore> core_;
+  std::shared_ptr<CalcWorksheet> sheet_;
+  Variant address_;
+  css::uno::Reference<css::table::XCell> cell_;
+};
+
+}  // namespace rc

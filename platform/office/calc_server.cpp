@@ -1,0 +1,179 @@
+// The spreadsheet Application and its Workbooks collection.
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <filesystem>
+
+#include "platform/office/calc_objects.h"
+#include "platform/office/document_store.h"
+#include "platform/office/remote_dispatch.h"
+#include "platform/office/uno_text.h"
+
+namespace rc {
+namespace uno = css::uno;
+using rtl::OUString;
+
+namespace {
+
+css::beans::PropertyValue Property(const char* name, const uno::Any& value) {
+  css::beans::PropertyValue p;
+  p.Name = OUString::createFromAscii(name);
+  p.Value = value;
+  return p;
+}
+
+Variant Nothing() { return Variant::Object(nullptr); }
+
+}  // namespace
+
+std::shared_ptr<WorkbookCore> CalcContext::CoreOf(const uno::Reference<css::lang::XComponent>& component) {
+  if (!component.is()) return nullptr;
+  {
+    std::lock_guard lock(mutex);
+    auto it = cores.find(component.get());
+    if (it != cores.end()) return it->second;
+  }
+  auto core = std::make_shared<WorkbookCore>();
+  core->component = component;
+  core->document.set(component, uno::UNO_QUERY);
+  if (!core->document.is()) return nullptr;
+  core->model.set(component, uno::UNO_QUERY);
+  core->sheets.set(core->document->getSheets(), uno::UNO_QUERY_THROW);
+  std::lock_guard lock(mutex);
+  cores[component.get()] = core;
+  return core;
+}
+
+InvokeStatus CalcContext::ActiveCore(std::shared_ptr<WorkbookCore>& core) {
+  core.reset();
+  return session->Call([&] { core = CoreOf(desktop->getCurrentComponent()); });
+}
+
+CalcContext::~CalcContext() {
+  // The office's objects are let go while it still answers; the session then ends it.
+  cores.clear();
+  application.reset();
+  globals.clear();
+  desktop.clear();
+}
+
+std::shared_ptr<CalcApplication> CalcApplication::Start() {
+  auto session = OfficeSession::Start();
+  if (!session) return nullptr;
+  auto context = std::make_shared<CalcContext>();
+  context->session = session;
+  // The Application is read from the Globals object, which gives it the context it needs (created
+  // directly, its worksheet and window members fail).
+  InvokeStatus status = session->Call([&] {
+    context->desktop = css::frame::Desktop::create(session->Process().Context());
+    context->globals = session->CreateService("ooo.vba.excel.Globals");
+  });
+  if (status != InvokeStatus::Ok || !context->globals.is()) return nullptr;
+  auto globals = std::make_shared<RemoteDispatch>(session, context->globals, "ooo.vba.excel.XGlobals");
+  Variant application;
+  if (ReadMember(globals, "Application", {}, application) != InvokeStatus::Ok ||
+      application.Type() != VariantType::Object || !application.AsObject())
+    return nullptr;
+  context->application = application.AsObject();
+  return std::make_shared<CalcApplication>(context);
+}
+
+CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context->session), context_(context) {
+  Define("Workbooks", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    result = Variant::Object(std::make_shared<CalcWorkbooks>(context_));
+    return InvokeStatus::Ok;
+  });
+  Define("ActiveWorkbook", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    std::shared_ptr<WorkbookCore> core;
+    InvokeStatus status = context_->ActiveCore(core);
+    result = core ? Variant::Object(std::make_shared<CalcWorkbook>(context_, core)) : Nothing();
+    return status;
+  });
+  Define("ActiveSheet", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    std::shared_ptr<WorkbookCore> core;
+    InvokeStatus status = context_->ActiveCore(core);
+    if (status != InvokeStatus::Ok || !core) {
+      result = Nothing();
+      return status;
+    }
+    return std::make_shared<CalcWorkbook>(context_, core)->ActiveSheet(result);
+  });
+  for (const char* name : {"Sheets", "Worksheets"})
+    Define(name, MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+      std::shared_ptr<WorkbookCore> core;
+      InvokeStatus status = context_->ActiveCore(core);
+      if (status != InvokeStatus::Ok) return status;
+      if (!core) return InvokeStatus::Exception;
+      return std::make_shared<CalcWorkbook>(context_, core)->Sheets(result);
+    });
+  // With no document open, the object model's Selection takes the office down.
+  Define("Selection", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>& args, Variant& result) {
+    std::shared_ptr<WorkbookCore> core;
+    InvokeStatus status = context_->ActiveCore(core);
+    if (status != InvokeStatus::Ok || !core) {
+      result = Nothing();
+      return status;
+    }
+    return Forward("Selection", MemberKind::PropertyGet, args, result);
+  });
+  DefineForward("Selection", MemberKind::PropertyPut, 1);
+  Define("Quit", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    if (!context_->session->Process().Alive()) return InvokeStatus::Other;
+    context_->session->Quit();
+    result = Variant();
+    return InvokeStatus::Ok;
+  });
+}
+
+InvokeStatus CalcApplication::FindFallback(Variant& result) {
+  result = Variant::Object(context_->application);
+  return InvokeStatus::Ok;
+}
+
+CalcWorkbooks::CalcWorkbooks(CalcContextPtr context) : NativeObject(context->session), context_(context) {
+  // FileName, UpdateLinks, ReadOnly, Format, Password, WriteResPassword, IgnoreReadOnlyRecommended, Origin,
+  // Delimiter, Editable, Notify, Converter, AddToMru, Local, CorruptLoad
+  Define("Open", MemberKind::Method, 15,
+         [this](std::vector<InvokeArg>& args, Variant& result) { return Open(args, result); });
+}
+
+// Opened with a view, as the object model opens workbooks (some of its members need one), and read-only
+// unless ReadOnly is given as false: no lock file then blocks other programs or a later run.
+InvokeStatus CalcWorkbooks::Open(std::vector<InvokeArg>& args, Variant& result) {
+  const Variant& fileName = ArgAt(args, 0);
+  if (fileName.Type() != VariantType::String) return InvokeStatus::TypeMismatch;
+  bool readOnly = true;
+  const Variant& readOnlyArg = ArgAt(args, 2);
+  if (!readOnlyArg.IsMissing() && !readOnlyArg.IsEmpty() && !readOnlyArg.ConvertToBool(readOnly))
+    return InvokeStatus::TypeMismatch;
+  std::vector<css::beans::PropertyValue> list{Property("ReadOnly", uno::Any(readOnly)),
+                                              Property("Hidden", uno::Any(false))};
+  const Variant& password = ArgAt(args, 4);
+  if (password.Type() == VariantType::String)
+    list.push_back(Property("Password", uno::Any(FromU16(password.AsString()))));
+  uno::Sequence<css::beans::PropertyValue> props(list.data(), static_cast<sal_Int32>(list.size()));
+  std::string path = ToUtf8String(FromU16(fileName.AsString()));
+  OUString url = FileUrl(path);
+  if (!readOnly) context_->session->Process().TrackDocument(std::filesystem::absolute(path).string());
+  std::shared_ptr<WorkbookCore> core;
+  InvokeStatus status = context_->session->Call([&] {
+    uno::Reference<css::lang::XComponent> component =
+        context_->desktop->loadComponentFromURL(url, "_blank", 0, props);
+    core = context_->CoreOf(component);
+    if (component.is() && !core) {
+      // Not a workbook (the office would have opened it in another module).
+      uno::Reference<css::util::XCloseable> closeable(component, uno::UNO_QUERY);
+      if (closeable.is()) closeable->close(true);
+    }
+  });
+  if (status == InvokeStatus::Other) return status;
+  if (status != InvokeStatus::Ok || !core) return InvokeStatus::Exception;
+  result = Variant::Object(std::make_shared<CalcWorkbook>(context_, core));
+  return InvokeStatus::Ok;
+}
+
+InvokeStatus CalcWorkbooks::FindFallback(Variant& result) {
+  return ReadMember(context_->application, "Workbooks", {}, result);
+}
+
+}  // namespace rc

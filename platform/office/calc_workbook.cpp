@@ -1,0 +1,112 @@
+// A workbook: its name, its sheets, its active sheet, and storing it under another name.
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/frame/XTitle.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <osl/file.hxx>
+#include <rtl/uri.hxx>
+
+#include "platform/office/calc_objects.h"
+#include "platform/office/document_store.h"
+#include "platform/office/uno_text.h"
+
+namespace rc {
+namespace uno = css::uno;
+using rtl::OUString;
+
+namespace {
+
+std::string Utf8Of(const Variant& v) { return ToUtf8String(FromU16(v.AsString())); }
+
+}  // namespace
+
+CalcWorkbook::CalcWorkbook(CalcContextPtr context, std::shared_ptr<WorkbookCore> core)
+    : NativeObject(context->session), context_(context), core_(std::move(core)) {
+  Define("Name", MemberKind::PropertyGet, 0,
+         [this](std::vector<InvokeArg>&, Variant& result) { return Name(result); });
+  for (const char* name : {"Sheets", "Worksheets"})
+    Define(name, MemberKind::PropertyGet, 0,
+           [this](std::vector<InvokeArg>&, Variant& result) { return Sheets(result); });
+  Define("ActiveSheet", MemberKind::PropertyGet, 0,
+         [this](std::vector<InvokeArg>&, Variant& result) { return ActiveSheet(result); });
+  // FileName, FileFormat, Password, WriteResPassword, ReadOnlyRecommended, CreateBackup, AccessMode,
+  // ConflictResolution, AddToMru, TextCodepage, TextVisualLayout, Local
+  Define("Save", MemberKind::Method, 0,
+         [this](std::vector<InvokeArg>&, Variant& result) { return Save(result); });
+  Define("SaveAs", MemberKind::Method, 12,
+         [this](std::vector<InvokeArg>& args, Variant& result) { return SaveAs(args, result); });
+}
+
+// The file name with its extension, as the workbook's location gives it; a workbook never stored is named
+// by its title.
+InvokeStatus CalcWorkbook::Name(Variant& result) {
+  OUString name;
+  InvokeStatus status = session_->Call([&] {
+    if (!core_->model.is()) return;
+    OUString url = core_->model->getURL();
+    if (!url.isEmpty()) {
+      name = rtl::Uri::decode(url.copy(url.lastIndexOf('/') + 1), rtl_UriDecodeWithCharset,
+                              RTL_TEXTENCODING_UTF8);
+    } else {
+      uno::Reference<css::frame::XTitle> title(core_->model, uno::UNO_QUERY);
+      if (title.is()) name = title->getTitle().trim();
+    }
+  });
+  if (status == InvokeStatus::Ok) result = Variant::String(ToU16(name));
+  return status;
+}
+
+InvokeStatus CalcWorkbook::Sheets(Variant& result) {
+  result = Variant::Object(std::make_shared<CalcSheets>(context_, core_, shared_from_this()));
+  return InvokeStatus::Ok;
+}
+
+InvokeStatus CalcWorkbook::ActiveSheet(Variant& result) {
+  uno::Reference<css::sheet::XSpreadsheet> sheet;
+  InvokeStatus status = session_->Call([&] {
+    if (!core_->model.is()) return;
+    uno::Reference<css::sheet::XSpreadsheetView> view(core_->model->getCurrentController(), uno::UNO_QUERY);
+    if (view.is()) sheet = view->getActiveSheet();
+  });
+  result = sheet.is()
+               ? Variant::Object(std::make_shared<CalcWorksheet>(context_, core_, shared_from_this(), sheet))
+               : Variant::Object(nullptr);
+  return status;
+}
+
+// Stored with the filter that the extension names (the object model would always write the 97 format).
+InvokeStatus CalcWorkbook::SaveAs(std::vector<InvokeArg>& args, Variant& result) {
+  const Variant& fileName = ArgAt(args, 0);
+  if (fileName.Type() != VariantType::String) return InvokeStatus::TypeMismatch;
+  uno::Reference<css::frame::XStorable> storable(core_->model, uno::UNO_QUERY);
+  InvokeStatus status = StoreDocument(*session_, storable, Utf8Of(fileName));
+  result = Variant();
+  return status == InvokeStatus::Other || status == InvokeStatus::Ok ? status : InvokeStatus::Exception;
+}
+
+// Stored over its own file with the filter its extension names (it may have been opened read-only); a
+// workbook never stored has no file to store to.
+InvokeStatus CalcWorkbook::Save(Variant& result) {
+  OUString url;
+  InvokeStatus status = session_->Call([&] { url = core_->model->getURL(); });
+  if (status != InvokeStatus::Ok) return status;
+  if (url.isEmpty()) return InvokeStatus::Exception;
+  OUString path;
+  if (osl::FileBase::getSystemPathFromFileURL(url, path) != osl::FileBase::E_None)
+    return InvokeStatus::Exception;
+  uno::Reference<css::frame::XStorable> storable(core_->model, uno::UNO_QUERY);
+  status = StoreDocument(*session_, storable, ToUtf8String(path));
+  result = Variant();
+  return status == InvokeStatus::Other || status == InvokeStatus::Ok ? status : InvokeStatus::Exception;
+}
+
+InvokeStatus CalcWorkbook::FindFallback(Variant& result) {
+  Variant name;
+  InvokeStatus status = Name(name);
+  if (status != InvokeStatus::Ok) return status;
+  Variant workbooks;
+  status = ReadMember(context_->application, "Workbooks", {}, workbooks);
+  if (status != InvokeStatus::Ok || workbooks.Type() != VariantType::Object) return InvokeStatus::Other;
+  return ReadMember(workbooks.AsObject(), "Item", {name}, result);
+}
+
+}  // namespace rc

@@ -1,0 +1,71 @@
+#include "platform/office/document_store.h"
+
+#include <unistd.h>
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <osl/file.hxx>
+#include <random>
+
+#include "platform/office/office_session.h"
+#include "platform/office/uno_text.h"
+
+namespace rc {
+namespace uno = css::uno;
+namespace fs = std::filesystem;
+using rtl::OUString;
+
+namespace {
+
+css::beans::PropertyValue Property(const char* name, const uno::Any& value) {
+  css::beans::PropertyValue p;
+  p.Name = OUString::createFromAscii(name);
+  p.Value = value;
+  return p;
+}
+
+}  // namespace
+
+std::string FilterForPath(const std::string& path) {
+  std::string ext = fs::path(path).extension().string();
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (ext == ".xlsx") return "Calc MS Excel 2007 XML";
+  if (ext == ".xls") return "MS Excel 97";
+  if (ext == ".docx") return "MS Word 2007 XML";
+  if (ext == ".doc") return "MS Word 97";
+  if (ext == ".ods") return "calc8";
+  if (ext == ".odt") return "writer8";
+  return "";
+}
+
+OUString FileUrl(const std::string& path) {
+  std::string absolute = fs::absolute(fs::path(path)).lexically_normal().string();
+  OUString url;
+  osl::FileBase::getFileURLFromSystemPath(FromUtf8String(absolute), url);
+  return url;
+}
+
+InvokeStatus StoreDocument(OfficeSession& session, const uno::Reference<css::frame::XStorable>& document,
+                           const std::string& path) {
+  std::string filter = FilterForPath(path);
+  if (filter.empty() || !document.is()) return InvokeStatus::Exception;
+  fs::path target = fs::absolute(fs::path(path)).lexically_normal();
+  std::random_device random;
+  fs::path temp = target.parent_path() /
+                  (".~" + target.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp");
+  css::beans::PropertyValue list[] = {Property("FilterName", uno::Any(FromUtf8String(filter))),
+                                      Property("Overwrite", uno::Any(true))};
+  uno::Sequence<css::beans::PropertyValue> props(list, 2);
+  InvokeStatus status = session.Call([&] { document->storeToURL(FileUrl(temp.string()), props); });
+  std::error_code ec;
+  if (status == InvokeStatus::Ok) {
+    fs::rename(temp, target, ec);
+    if (ec) status = InvokeStatus::Exception;
+  }
+  if (status != InvokeStatus::Ok) fs::remove(temp, ec);
+  return status;
+}
+
+}  // namespace rc

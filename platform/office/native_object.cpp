@@ -1,0 +1,85 @@
+#include "platform/office/native_object.h"
+
+#include "platform/office/office_session.h"
+#include "platform/office/remote_dispatch.h"
+
+namespace rc {
+
+void NativeObject::Define(std::string name, MemberKind kind, size_t paramCount, Handler handler) {
+  MemberInfo info{name, kind,
+                  std::vector<ParamInfo>(paramCount, ParamInfo{ParamType::Variant, false, false, true}),
+                  false};
+  natives_.push_back(Native{std::move(info), LowerName(name), std::move(handler)});
+}
+
+void NativeObject::DefineForward(std::string name, MemberKind kind, size_t paramCount) {
+  Define(name, kind, paramCount, [this, name, kind](std::vector<InvokeArg>& args, Variant& result) {
+    return Forward(name, kind, args, result);
+  });
+}
+
+std::vector<MemberInfo> NativeObject::FindMembers(std::string_view name) {
+  std::string lower = LowerName(name);
+  std::vector<MemberInfo> members;
+  for (const Native& native : natives_)
+    if (native.lowerName == lower) members.push_back(native.info);
+  if (!members.empty()) return members;
+  auto fallback = Fallback();
+  if (fallback) return fallback->FindMembers(name);
+  return session_->Process().Alive() ? members : UnreachableMembers(name);
+}
+
+InvokeStatus NativeObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) {
+  std::string lower = LowerName(member.name);
+  for (Native& native : natives_)
+    if (native.lowerName == lower && native.info.kind == member.kind) return native.handler(args, result);
+  auto fallback = Fallback();
+  if (!fallback) return session_->Process().Alive() ? InvokeStatus::MemberNotFound : InvokeStatus::Other;
+  return fallback->Invoke(member, args, result);
+}
+
+std::shared_ptr<DispatchObject> NativeObject::Fallback() {
+  if (!fallbackSought_) {
+    Variant found;
+    if (FindFallback(found) == InvokeStatus::Ok && found.Type() == VariantType::Object) {
+      fallback_ = found.AsObject();
+      fallbackSought_ = true;
+    }
+  }
+  return fallback_;
+}
+
+css::uno::Reference<css::uno::XInterface> NativeObject::UnoObject() {
+  auto backed = std::dynamic_pointer_cast<UnoBacked>(Fallback());
+  return backed ? backed->UnoObject() : css::uno::Reference<css::uno::XInterface>();
+}
+
+InvokeStatus NativeObject::Forward(std::string_view name, MemberKind kind, std::vector<InvokeArg>& args,
+                                   Variant& result) {
+  auto fallback = Fallback();
+  if (!fallback) return InvokeStatus::MemberNotFound;
+  for (const MemberInfo& member : fallback->FindMembers(name))
+    if (member.kind == kind) return fallback->Invoke(member, args, result);
+  return InvokeStatus::MemberNotFound;
+}
+
+InvokeStatus ReadMember(const std::shared_ptr<DispatchObject>& object, std::string_view name,
+                        std::vector<Variant> args, Variant& result) {
+  if (!object) return InvokeStatus::Other;
+  std::vector<MemberInfo> members = object->FindMembers(name);
+  for (MemberKind kind : {MemberKind::PropertyGet, MemberKind::Method})
+    for (const MemberInfo& member : members)
+      if (member.kind == kind) {
+        std::vector<InvokeArg> invokeArgs;
+        for (Variant& arg : args) invokeArgs.push_back(InvokeArg{std::move(arg), ArgForm::ByValue});
+        return object->Invoke(member, invokeArgs, result);
+      }
+  return InvokeStatus::MemberNotFound;
+}
+
+const Variant& ArgAt(const std::vector<InvokeArg>& args, size_t i) {
+  static const Variant missing = Variant::Missing();
+  return i < args.size() ? args[i].value : missing;
+}
+
+}  // namespace rc

@@ -1,0 +1,59 @@
+// Our own objects over the office's native API: the members they define are answered by our code, every
+// other member by the matching object of the automation object model, found on first use.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/automation/dispatch_object.h"
+#include "platform/office/any_variant.h"
+
+namespace rc {
+
+class OfficeSession;
+
+class NativeObject : public DispatchObject, public UnoBacked {
+ public:
+  std::vector<MemberInfo> FindMembers(std::string_view name) override;
+  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+  // The object model's counterpart travels into calls.
+  css::uno::Reference<css::uno::XInterface> UnoObject() override;
+
+  // The object model's counterpart (found once; null when there is none).
+  std::shared_ptr<DispatchObject> Fallback();
+
+ protected:
+  using Handler = std::function<InvokeStatus(std::vector<InvokeArg>& args, Variant& result)>;
+  explicit NativeObject(std::shared_ptr<OfficeSession> session) : session_(std::move(session)) {}
+  // A member of ours: kind and parameters as the object model's member would declare them.
+  void Define(std::string name, MemberKind kind, size_t paramCount, Handler handler);
+  // A member of ours that only passes the call on (where the member's other kinds are ours).
+  void DefineForward(std::string name, MemberKind kind, size_t paramCount);
+  // Finds the counterpart; Ok with result holding it (or empty).
+  virtual InvokeStatus FindFallback(Variant& result) = 0;
+  // Passes a call on to the counterpart's member of that name and kind.
+  InvokeStatus Forward(std::string_view name, MemberKind kind, std::vector<InvokeArg>& args, Variant& result);
+
+  std::shared_ptr<OfficeSession> session_;
+
+ private:
+  struct Native {
+    MemberInfo info;
+    std::string lowerName;
+    Handler handler;
+  };
+  std::vector<Native> natives_;
+  std::shared_ptr<DispatchObject> fallback_;
+  bool fallbackSought_ = false;
+};
+
+// Calls name on object as the binding would for a read (property get, then method), with args by value.
+InvokeStatus ReadMember(const std::shared_ptr<DispatchObject>& object, std::string_view name,
+                        std::vector<Variant> args, Variant& result);
+
+// The argument at position i, or missing when it was not given.
+const Variant& ArgAt(const std::vector<InvokeArg>& args, size_t i);
+
+}  // namespace rc

@@ -1,0 +1,18 @@
+#include "platform/office/office_servers.h"
+
+#include "platform/automation/com_object.h"
+#include "platform/office/calc_objects.h"
+
+namespace rc {
+
+void RegisterOfficeServers() {
+  RegisterServer("Excel.Application",
+                 [] { return std::shared_ptr<DispatchObject>(CalcApplication::Start()); });
+}
+
+OfficeProcess* OfficeProcessOf(const std::shared_ptr<DispatchObject>& application) {
+  auto calc = std::dynamic_pointer_cast<CalcApplication>(application);
+  return calc ? &calc->Process() : nullptr;
+}
+
+}  // namespace rc

@@ -1,0 +1,43 @@
+// An object of the office's automation object model, late-bound through the remote Invocation service in
+// "FromOLE" mode: names without regard to case, kinds and parameters from the member information.
+#pragma once
+
+#include <com/sun/star/script/XInvocation2.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/automation/dispatch_object.h"
+#include "platform/office/any_variant.h"
+
+namespace rc {
+
+class OfficeSession;
+
+class RemoteDispatch : public DispatchObject, public UnoBacked {
+ public:
+  // typeName is the interface type the object arrived as; members are cached per type.
+  RemoteDispatch(std::shared_ptr<OfficeSession> session, css::uno::Reference<css::uno::XInterface> object,
+                 std::string typeName);
+
+  std::vector<MemberInfo> FindMembers(std::string_view name) override;
+  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+  css::uno::Reference<css::uno::XInterface> UnoObject() override { return object_; }
+
+ private:
+  // The Invocation adapter, made on first use (wrapping costs a call, and many objects only pass through).
+  bool Adapter(css::uno::Reference<css::script::XInvocation2>& adapter);
+
+  std::shared_ptr<OfficeSession> session_;
+  css::uno::Reference<css::uno::XInterface> object_;
+  std::string typeName_;
+  css::uno::Reference<css::script::XInvocation2> adapter_;
+};
+
+// What a name binds to when the office cannot be asked (stopped, dead or hung): every kind, so that the call
+// itself is made and fails as a failed invocation rather than as an unknown name.
+std::vector<MemberInfo> UnreachableMembers(std::string_view name);
+
+// Lower-case ASCII, for matching member names without regard to case.
+std::string LowerName(std::string_view name);
+
+}  // namespace rc

@@ -66,20 +66,6 @@ Text ExcelApp::FindNextInRange(Text&, Text&, OptionalParameter<bool>, OptionalPa
 }
 void ExcelApp::ReplaceInRange(Text&, Text&, Text&, OptionalParameter<int>) { NotBuilt("ReplaceInRange"); }
 
-// sorting.cpp
-void ExcelApp::SortByKeyColumns(int, OptionalParameter<Text&>, int, int, int) {
-  NotBuilt("SortByKeyColumns");
-}
-void ExcelApp::SortRangeMultiKey(Text&, Text&, OptionalParameter<int>, OptionalParameter<int>,
-                                 OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<bool>) {
-  NotBuilt("SortRangeMultiKey");
-}
-void ExcelApp::SortRangeByValueOrColor(Text&, Text&, OptionalParameter<int>, OptionalParameter<int>,
-                                       OptionalParameter<int>, OptionalParameter<bool>) {
-  NotBuilt("SortRangeByValueOrColor");
-}
-ComObject ExcelApp::GetSortObject() { NotBuilt("GetSortObject"); }
-
 // filtering.cpp
 void ExcelApp::AutoFilterRange(Text&, OptionalParameter<int>, OptionalParameter<int>,
                                OptionalParameter<Text&>, OptionalParameter<int>, OptionalParameter<Text&>) {

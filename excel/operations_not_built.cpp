@@ -15,42 +15,6 @@ namespace {
 
 }  // namespace
 
-// range_editing.cpp
-void ExcelApp::ClearRangeComments(Text&) { NotBuilt("ClearRangeComments"); }
-void ExcelApp::ClearRangeFormats(Text&) { NotBuilt("ClearRangeFormats"); }
-void ExcelApp::ClearRangeContents(Text&) { NotBuilt("ClearRangeContents"); }
-void ExcelApp::DeleteRange(Text&, OptionalParameter<int>) { NotBuilt("DeleteRange"); }
-bool ExcelApp::DeleteRangeOnSheet(int, Text&, OptionalParameter<int>) { NotBuilt("DeleteRangeOnSheet"); }
-void ExcelApp::DeleteColumns(OptionalParameter<Text&>, OptionalParameter<int>) { NotBuilt("DeleteColumns"); }
-void ExcelApp::DeleteRows(OptionalParameter<Text&>, OptionalParameter<int>) { NotBuilt("DeleteRows"); }
-void ExcelApp::ClearRange(Text&) { NotBuilt("ClearRange"); }
-void ExcelApp::RemoveDuplicatesInRange(int, Text&) { NotBuilt("RemoveDuplicatesInRange"); }
-void ExcelApp::CopyRange(Text&) { NotBuilt("CopyRange"); }
-void ExcelApp::CopyUsedRows() { NotBuilt("CopyUsedRows"); }
-void ExcelApp::PasteSpecialIntoRange(Text&) { NotBuilt("PasteSpecialIntoRange"); }
-void ExcelApp::PasteIntoRange(Text&) { NotBuilt("PasteIntoRange"); }
-void ExcelApp::PasteSpecialWithOptions(Text&, OptionalParameter<Text&>, OptionalParameter<Text&>,
-                                       OptionalParameter<bool>, OptionalParameter<bool>) {
-  NotBuilt("PasteSpecialWithOptions");
-}
-void ExcelApp::CutRange(Text&) { NotBuilt("CutRange"); }
-void ExcelApp::InsertColumns(Text&, OptionalParameter<int>) { NotBuilt("InsertColumns"); }
-void ExcelApp::InsertRows(Text&, OptionalParameter<int>) { NotBuilt("InsertRows"); }
-void ExcelApp::InsertRange(Text&, int) { NotBuilt("InsertRange"); }
-void ExcelApp::AutoFillSelection(Text&, Text&, OptionalParameter<int>) { NotBuilt("AutoFillSelection"); }
-Variant ExcelApp::AutoFillRange(Text&, Text&, OptionalParameter<int>, OptionalParameter<int>) {
-  NotBuilt("AutoFillRange");
-}
-void ExcelApp::MergeRange(Text&, OptionalParameter<int>) { NotBuilt("MergeRange"); }
-void ExcelApp::UnmergeRange(Text&) { NotBuilt("UnmergeRange"); }
-void ExcelApp::FillRangeDown(Text&) { NotBuilt("FillRangeDown"); }
-void ExcelApp::FillRangeLeft(Text&) { NotBuilt("FillRangeLeft"); }
-void ExcelApp::FillRangeRight(Text&) { NotBuilt("FillRangeRight"); }
-void ExcelApp::FillRangeUp(Text&) { NotBuilt("FillRangeUp"); }
-bool ExcelApp::InsertCellShiftDown(int, int, int) { NotBuilt("InsertCellShiftDown"); }
-void ExcelApp::FillRangeAcrossSheets(Text&, OptionalParameter<Text&>) { NotBuilt("FillRangeAcrossSheets"); }
-void ExcelApp::CopyOnApplication(int, int, int, int) { NotBuilt("CopyOnApplication"); }
-
 // find_replace.cpp
 Text ExcelApp::FindInRange(Text&, OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<int>,
                            OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,

@@ -373,6 +373,36 @@ TEST(RangeEditing, AutoFillMergeAndFillAcross) {
         "call " + kSource + ".AutoFill(obj <" + kDestination + ">, ref int 0)"},
        "empty",
        -11},
+      {"AutoFillSelection selects the source and fills the destination with the default fill",
+       [](ScriptedServer& s) {
+         s.Object("Selection")->Declare("AutoFill", MemberKind::Method, {kObjectParam, kOptionalParam});
+       },
+       [](ExcelApp& app) {
+         Text source = "A1:A2";
+         Text destination = "A1:A10";
+         app.AutoFillSelection(source, destination, 3);
+         return std::string();
+       },
+       {"Worksheets", "Worksheets.Item(ref int 3)", "Worksheets.Item(ref int 3).Range(ref \"A1:A2\")",
+        "call Worksheets.Item(ref int 3).Range(ref \"A1:A2\").Select()", "Selection", "Range(ref \"A1:A10\")",
+        "call Selection.AutoFill(obj <Range(ref \"A1:A10\")>, int 0)"},
+       ""},
+      {"AutoFillSelection with the sheet omitted selects on the active sheet",
+       [](ScriptedServer& s) {
+         s.Answer("ActiveSheet.Index", Variant::Int(2));
+         s.Object("Selection")->Declare("AutoFill", MemberKind::Method, {kObjectParam, kOptionalParam});
+       },
+       [](ExcelApp& app) {
+         Text source = "B1";
+         Text destination = "B1:B3";
+         app.AutoFillSelection(source, destination);
+         return std::string();
+       },
+       {"ActiveSheet", "ActiveSheet.name", "ActiveSheet.Index", "Worksheets", "Worksheets.Item(ref int 2)",
+        "Worksheets.Item(ref int 2).Range(ref \"B1\")",
+        "call Worksheets.Item(ref int 2).Range(ref \"B1\").Select()", "Selection", "Range(ref \"B1:B3\")",
+        "call Selection.AutoFill(obj <Range(ref \"B1:B3\")>, int 0)"},
+       ""},
       {"MergeRange with the mode omitted merges", nullptr,
        [](ExcelApp& app) {
          Text range = "A1:C1";
@@ -395,6 +425,37 @@ TEST(RangeEditing, AutoFillMergeAndFillAcross) {
        },
        OnRange("A1:C1", "UnMerge()"), ""},
   });
+}
+
+// FillRangeAcrossSheets with a kind word (nullptr omits it) and the value passed for it.
+struct FillAcrossCase {
+  const char* kind;
+  int value;
+};
+
+TEST(RangeEditing, FillingAcrossWorksheets) {
+  std::vector<TranscriptCase> cases;
+  for (FillAcrossCase c :
+       {FillAcrossCase{nullptr, -4104}, FillAcrossCase{"", -4104}, FillAcrossCase{"内容", 2},
+        FillAcrossCase{"格式", -4122}, FillAcrossCase{"全部", -4104}, FillAcrossCase{"contents", -4104}}) {
+    cases.push_back(
+        {std::string("FillRangeAcrossSheets kind ") + (c.kind ? c.kind : "omitted"),
+         [](ScriptedServer& s) {
+           s.Object("Worksheets")
+               ->Declare("FillAcrossSheets", MemberKind::Method, {kObjectParam, kOptionalParam});
+         },
+         [c](ExcelApp& app) {
+           Text range = "A1:B2";
+           Text kind = c.kind ? T(c.kind) : "";
+           app.FillRangeAcrossSheets(range,
+                                     c.kind ? OptionalParameter<Text&>(kind) : OptionalParameter<Text&>());
+           return std::string();
+         },
+         {"Worksheets", "Range(ref \"A1:B2\")", "call Range(ref \"A1:B2\").select()", "Selection",
+          "call Worksheets.FillAcrossSheets(obj <Selection>, ref int " + std::to_string(c.value) + ")"},
+         ""});
+  }
+  ExpectTranscripts(cases);
 }
 
 TEST(RangeEditing, QuietFailuresOnAnEmptyApplication) {
@@ -475,6 +536,17 @@ TEST(RangeEditing, QuietFailuresOnAnEmptyApplication) {
        ""},
       {"InsertCellShiftDown", [](ExcelApp& app) { return Describe(app.InsertCellShiftDown(1, 1, 1)); },
        "false"},
+      {"AutoFillSelection", none([](ExcelApp& app) {
+         Text s = "A1";
+         Text d = "A1:A3";
+         app.AutoFillSelection(s, d);
+       }),
+       ""},
+      {"FillRangeAcrossSheets", none([](ExcelApp& app) {
+         Text r = "A1";
+         app.FillRangeAcrossSheets(r);
+       }),
+       ""},
       {"CopyOnApplication", none([](ExcelApp& app) { app.CopyOnApplication(0, 0, 0, 0); }), ""},
   });
 }

@@ -187,39 +187,4 @@ Variant ExcelApp::ShowApplicationInputBoxTyped(Text&, OptionalParameter<Text&>, 
 void ExcelApp::RepeatLastAction() { NotBuilt("RepeatLastAction"); }
 void ExcelApp::UndoLastAction() { NotBuilt("UndoLastAction"); }
 
-// alignment_sizes.cpp
-void ExcelApp::SetRangeAlignment(int, Text&, OptionalParameter<int>, OptionalParameter<int>,
-                                 OptionalParameter<int>, OptionalParameter<bool>, OptionalParameter<bool>,
-                                 OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<int>,
-                                 OptionalParameter<int>) {
-  NotBuilt("SetRangeAlignment");
-}
-void ExcelApp::SetRangeHorizontalAlignment(Text&, int) { NotBuilt("SetRangeHorizontalAlignment"); }
-void ExcelApp::SetRangeVerticalAlignment(Text&, int) { NotBuilt("SetRangeVerticalAlignment"); }
-void ExcelApp::AutoFitRange(Text&, int) { NotBuilt("AutoFitRange"); }
-void ExcelApp::SetSheetStandardWidth(int, OptionalParameter<double>) { NotBuilt("SetSheetStandardWidth"); }
-void ExcelApp::SetRangeColumnWidth(int, Text&, OptionalParameter<double>) { NotBuilt("SetRangeColumnWidth"); }
-void ExcelApp::SetRangeRowHeight(int, Text&, OptionalParameter<double>) { NotBuilt("SetRangeRowHeight"); }
-void ExcelApp::FormatSelectionLayout(Text&, OptionalParameter<bool>, OptionalParameter<int>,
-                                     OptionalParameter<int>, OptionalParameter<bool>, OptionalParameter<bool>,
-                                     OptionalParameter<int>) {
-  NotBuilt("FormatSelectionLayout");
-}
-void ExcelApp::SetRangeOrientation(ComObject&, int, int, OptionalParameter<int>, OptionalParameter<int>,
-                                   OptionalParameter<Text&>) {
-  NotBuilt("SetRangeOrientation");
-}
-void ExcelApp::SetRangeShrinkToFit(ComObject&, int, bool, OptionalParameter<int>, OptionalParameter<int>,
-                                   OptionalParameter<Text&>) {
-  NotBuilt("SetRangeShrinkToFit");
-}
-void ExcelApp::SetRangeWrapText(ComObject&, int, bool, OptionalParameter<int>, OptionalParameter<int>,
-                                OptionalParameter<Text&>) {
-  NotBuilt("SetRangeWrapText");
-}
-void ExcelApp::SetRowsHidden(int, Text&, OptionalParameter<bool>) { NotBuilt("SetRowsHidden"); }
-void ExcelApp::SetColumnsHidden(int, Text&, OptionalParameter<bool>) { NotBuilt("SetColumnsHidden"); }
-double ExcelApp::GetColumnWidthOnApplication() { NotBuilt("GetColumnWidthOnApplication"); }
-bool ExcelApp::SetColumnWidthOnApplication(double) { NotBuilt("SetColumnWidthOnApplication"); }
-
 }  // namespace rc

@@ -80,7 +80,11 @@ QString ToQt(const Text& text) { return QString::fromStdString(ToUtf8(text)); }
 Text FromQt(const QString& text) { return FromUtf8(text.toStdString()); }
 
 void RegisterHandler(std::string_view name, Handler handler) {
-  R().handlers[std::string(name)] = std::move(handler);
+  if (handler) {
+    R().handlers[std::string(name)] = std::move(handler);
+  } else {
+    R().handlers.erase(std::string(name));
+  }
 }
 
 void RegisterUnitType(std::string_view type, UnitFactory factory) {

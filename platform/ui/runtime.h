@@ -23,7 +23,8 @@ struct Event {
 
 using Handler = std::function<void(const Event&)>;
 
-// Binds a handler name of the window descriptions to a function; a later binding replaces an earlier one.
+// Binds a handler name of the window descriptions to a function; a later binding replaces an earlier one, an
+// empty function unbinds the name. A window that names an unbound handler does not load.
 void RegisterHandler(std::string_view name, Handler handler);
 
 // The process's entry into the runtime: creates the application object (unless one exists), calls start, then

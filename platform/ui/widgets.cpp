@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QWindow>
+#include <algorithm>
 
 namespace rc {
 
@@ -129,10 +131,15 @@ ListWidget::ListWidget(QWidget* parent, int dropDownHeight)
 void ListWidget::showPopup() {
   QComboBox::showPopup();
   QWidget* popup = view()->window();
-  const int limit = drop_down_height_ - height();
-  if (drop_down_height_ > 0 && popup != window() && popup->height() > limit && limit > 0) {
-    popup->resize(popup->width(), limit);
-  }
+  if (drop_down_height_ <= 0 || popup == window()) return;
+  // The style may centre the list on the current item; a drop-down list opens right below its box, or above
+  // it where the screen ends.
+  const int height = std::min(popup->height(), std::max(drop_down_height_ - this->height(), 1));
+  QPoint place = mapToGlobal(QPoint(0, this->height()));
+  if (QScreen* screen = this->screen();
+      screen && place.y() + height > screen->availableGeometry().bottom() + 1)
+    place = mapToGlobal(QPoint(0, -height));
+  popup->setGeometry(QRect(place, QSize(popup->width(), height)));
 }
 
 bool TypedCharsFilter::eventFilter(QObject*, QEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/qt_dialogs.h"
+#include "platform/ui/runtime.h"
 #include "tests/support/ui/scripted_dialogs.h"
 
 namespace rc {
@@ -61,6 +62,11 @@ TEST(Dialogs, FileFiltersSplitAtBarsBetweenCharactersOnly) {
     }
   }
   EXPECT_EQ(T("億").back(), '|');
+}
+
+TEST(QtDialogs, QtsOwnTextsAreChinese) {
+  StartRuntime();
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "取消");
 }
 
 struct StyleCase {

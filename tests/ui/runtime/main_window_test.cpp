@@ -1,4 +1,5 @@
 // The main window as its description builds it, and what the user's actions on it fire.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QtTest/QTest>
 
 #include "tests/ui/runtime/runtime_fixture.h"
@@ -397,6 +399,25 @@ TEST_F(MainWindowTest, TheCommonDialogAsksThroughTheDialogs) {
   EXPECT_EQ(r.filters[0].description, T("Excel工作簿（*.xls;*.xlsx）"));
   EXPECT_EQ(r.filters[0].patterns, "*.xls;*.xlsx");
   EXPECT_TRUE(r.fileMustExist);
+}
+
+TEST_F(MainWindowTest, AnOpenListIsAtMost160HighWithTheBoxAndHasTallerRows) {
+  auto* list = static_cast<QComboBox*>(W("组合框_头"));
+  list->showPopup();
+  QWidget* popup = list->view()->window();
+  ASSERT_NE(popup, WidgetOf(*window_));
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_LE(popup->height() + list->height(), 160);
+  EXPECT_EQ(popup->height() + list->height(), 160);  // 26 letters fill it
+  EXPECT_EQ(popup->geometry().topLeft(),
+            list->mapToGlobal(QPoint(0, list->height())));  // right below the box
+  QStyledItemDelegate plain;  // the item height of the font without the extra pixel
+  QStyleOptionViewItem option;
+  option.initFrom(list->view());
+  option.font = list->view()->font();
+  const QModelIndex first = list->model()->index(0, 0);
+  EXPECT_EQ(list->view()->sizeHintForRow(0), plain.sizeHint(option, first).height() + 1);
+  list->hidePopup();
 }
 
 TEST_F(MainWindowTest, ChineseTextIsDrawnWithRealGlyphs) {

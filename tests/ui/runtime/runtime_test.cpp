@@ -52,6 +52,14 @@ TEST_F(RuntimeLoadTest, AWindowWithAnUnboundHandlerOrAnUnknownNameDoesNotLoad) {
   EXPECT_NE(LastLoadError().indexOf("no_such_window"), -1);
 }
 
+TEST_F(RuntimeLoadTest, UnbindingAHandlerKeepsItsWindowFromLoading) {
+  RegisterHandler("ExportRows", {});
+  EXPECT_FALSE(LoadWindow("main_window"));
+  EXPECT_NE(LastLoadError().indexOf("ExportRows"), -1);
+  Record("ExportRows");
+  EXPECT_TRUE(LoadWindow("main_window")) << LastLoadError().toStdString();
+}
+
 TEST_F(RuntimeLoadTest, AnUnregisteredUnitTypeFailsTheLoad) {
   RegisterUnitType("WordApp", {});
   EXPECT_FALSE(LoadWindow("main_window"));

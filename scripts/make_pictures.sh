@@ -200,7 +200,7 @@ sheet_icon=(-fill '#ffffff' -stroke '#1d7a55' -strokewidth 20 -draw "roundrectan
   -draw "line 66,230 446,230" -draw "line 66,310 446,310" -draw "line 66,390 446,390"
   -fill '#bfe6d2' -stroke none -draw "rectangle 182,236 310,304")
 convert -size 512x512 xc:none "${sheet_icon[@]}" -resize 128x128 "$work/spreadsheet.png"
-png_out "$work/spreadsheet.png" "$pictures/spreadsheet_icon.png" PNG32
+png_out "$work/spreadsheet.png" "$pictures/excel_icon.png" PNG32
 
 doc_icon=(-fill '#ffffff' -stroke '#2f56a6' -strokewidth 20 -draw "polygon 96,36 330,36 430,136 430,476 96,476"
   -fill '#2f56a6' -draw "polygon 330,36 330,136 430,136"
@@ -209,7 +209,7 @@ doc_icon=(-fill '#ffffff' -stroke '#2f56a6' -strokewidth 20 -draw "polygon 96,36
   -draw "roundrectangle 150,380 300,402 10,10"
   -fill '#ffc845' -draw "roundrectangle 300,260 380,298 10,10")
 convert -size 512x512 xc:none "${doc_icon[@]}" -resize 128x128 "$work/document.png"
-png_out "$work/document.png" "$pictures/document_icon.png" PNG32
+png_out "$work/document.png" "$pictures/word_icon.png" PNG32
 
 # The program: a table's row turned into a page, on a blue tile.
 app_icon=(-fill '#234a7c' -stroke none -draw "roundrectangle 24,24 1000,1000 180,180"
@@ -225,6 +225,6 @@ app_icon=(-fill '#234a7c' -stroke none -draw "roundrectangle 24,24 1000,1000 180
   -draw "roundrectangle 670,610 790,634 12,12"
   -fill '#ffc845' -draw "roundrectangle 670,530 850,564 12,12")
 convert -size 1024x1024 xc:none "${app_icon[@]}" -resize 256x256 "$work/app.png"
-png_out "$work/app.png" "$pictures/rowcaster_icon.png" PNG32
+png_out "$work/app.png" "$pictures/rowcaster.png" PNG32
 
 identify -format '%f %wx%h\n' "$pictures"/*

@@ -30,20 +30,6 @@ Text ExcelApp::FindNextInRange(Text&, Text&, OptionalParameter<bool>, OptionalPa
 }
 void ExcelApp::ReplaceInRange(Text&, Text&, Text&, OptionalParameter<int>) { NotBuilt("ReplaceInRange"); }
 
-// filtering.cpp
-void ExcelApp::AutoFilterRange(Text&, OptionalParameter<int>, OptionalParameter<int>,
-                               OptionalParameter<Text&>, OptionalParameter<int>, OptionalParameter<Text&>) {
-  NotBuilt("AutoFilterRange");
-}
-void ExcelApp::AdvancedFilterRange(Text&, Text&, int, OptionalParameter<int>, OptionalParameter<int>,
-                                   OptionalParameter<Text&>, OptionalParameter<Text&>,
-                                   OptionalParameter<bool>, OptionalParameter<Text&>) {
-  NotBuilt("AdvancedFilterRange");
-}
-bool ExcelApp::GetAutoFilterMode() { NotBuilt("GetAutoFilterMode"); }
-bool ExcelApp::SetAutoFilterMode(bool) { NotBuilt("SetAutoFilterMode"); }
-void ExcelApp::ShowAllDataOnApplication() { NotBuilt("ShowAllDataOnApplication"); }
-
 // pivot_tables.cpp
 void ExcelApp::BuildPivotTableAutoRange(Text&, Text&, OptionalParameter<Text&>, Text&,
                                         OptionalParameter<Text&>, OptionalParameter<Text&>, Text&,

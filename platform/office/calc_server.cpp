@@ -2,7 +2,6 @@
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
-#include <filesystem>
 
 #include "platform/office/calc_objects.h"
 #include "platform/office/document_store.h"
@@ -137,12 +136,12 @@ CalcWorkbooks::CalcWorkbooks(CalcContextPtr context) : NativeObject(context->ses
          [this](std::vector<InvokeArg>& args, Variant& result) { return Open(args, result); });
 }
 
-// Opened with a view, as the object model opens workbooks (some of its members need one), and read-only
-// unless ReadOnly is given as false: no lock file then blocks other programs or a later run.
+// Opened with a view, as the object model opens workbooks (some of its members need one), for editing
+// unless ReadOnly is given as true. A password opens an encrypted file; without it such a file fails.
 InvokeStatus CalcWorkbooks::Open(std::vector<InvokeArg>& args, Variant& result) {
   const Variant& fileName = ArgAt(args, 0);
   if (fileName.Type() != VariantType::String) return InvokeStatus::TypeMismatch;
-  bool readOnly = true;
+  bool readOnly = false;
   const Variant& readOnlyArg = ArgAt(args, 2);
   if (!readOnlyArg.IsMissing() && !readOnlyArg.IsEmpty() && !readOnlyArg.ConvertToBool(readOnly))
     return InvokeStatus::TypeMismatch;
@@ -152,9 +151,7 @@ InvokeStatus CalcWorkbooks::Open(std::vector<InvokeArg>& args, Variant& result) 
   if (password.Type() == VariantType::String)
     list.push_back(Property("Password", uno::Any(FromU16(password.AsString()))));
   uno::Sequence<css::beans::PropertyValue> props(list.data(), static_cast<sal_Int32>(list.size()));
-  std::string path = ToUtf8String(FromU16(fileName.AsString()));
-  OUString url = FileUrl(path);
-  if (!readOnly) context_->session->Process().TrackDocument(std::filesystem::absolute(path).string());
+  OUString url = FileUrl(ToUtf8String(FromU16(fileName.AsString())));
   std::shared_ptr<WorkbookCore> core;
   InvokeStatus status = context_->session->Call([&] {
     uno::Reference<css::lang::XComponent> component =

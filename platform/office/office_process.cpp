@@ -19,8 +19,6 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <vector>
 
@@ -227,13 +225,11 @@ void OfficeProcess::WaitForExit(milliseconds deadline) {
 void OfficeProcess::Watch() {
   std::unique_lock lock(mutex_);
   while (!quitWatch_) {
-    if (inFlight_.empty()) {
-      wake_.wait(lock);
-      continue;
-    }
-    auto first = inFlight_.begin()->second;
+    // Calls do not wake the watcher (that would cost every call two thread switches): it looks in at least
+    // every quarter second, which is precise enough for deadlines of seconds.
+    auto first = steady_clock::now() + milliseconds(250);
     for (auto& [id, due] : inFlight_) first = std::min(first, due);
-    if (steady_clock::now() >= first) {
+    if (!inFlight_.empty() && steady_clock::now() >= first) {
       // A hung office: kill it, so that the waiting call returns with a broken connection.
       if (!exited_) kill(-pid_, SIGKILL);
       dead_ = true;
@@ -251,7 +247,6 @@ OfficeProcess::CallGuard::CallGuard(OfficeProcess& office, milliseconds deadline
   std::lock_guard lock(office_.mutex_);
   id_ = ++office_.nextGuard_;
   office_.inFlight_[id_] = steady_clock::now() + deadline;
-  office_.wake_.notify_all();
 }
 
 OfficeProcess::CallGuard::~CallGuard() {
@@ -329,24 +324,8 @@ std::string OfficeProcess::InstancePipePath() const {
   return PipeFile("SingleOfficeIPC_" + hash);
 }
 
-void OfficeProcess::TrackDocument(const std::string& path) {
-  std::lock_guard lock(mutex_);
-  documents_.push_back(path);
-}
-
 void OfficeProcess::Cleanup() {
   std::error_code ec;
-  // A lock file names the profile of the office that wrote it; only ours are removed.
-  std::string profileUrl = ProfileUrl(profileDir_);
-  for (const std::string& document : documents_) {
-    std::filesystem::path path(document);
-    std::filesystem::path lockFile = path.parent_path() / (".~lock." + path.filename().string() + "#");
-    std::ifstream in(lockFile);
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    if (!profileUrl.empty() && content.find(profileUrl) != std::string::npos)
-      std::filesystem::remove(lockFile, ec);
-  }
   if (!profileDir_.empty()) std::filesystem::remove_all(profileDir_, ec);
   if (!pipeName_.empty()) std::filesystem::remove(PipePath(), ec);
   if (!profileDir_.empty()) std::filesystem::remove(InstancePipePath(), ec);

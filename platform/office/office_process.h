@@ -45,9 +45,6 @@ class OfficeProcess {
   // and the pipe. Safe to call more than once.
   void Stop();
 
-  // A document opened for writing: its lock file, if a killed office left it, goes with the profile.
-  void TrackDocument(const std::string& path);
-
   pid_t Pid() const { return pid_; }
   const std::string& ProfileDir() const { return profileDir_; }
   const std::string& PipeName() const { return pipeName_; }
@@ -93,7 +90,6 @@ class OfficeProcess {
   bool quitWatch_ = false;
   long nextGuard_ = 0;
   std::map<long, std::chrono::steady_clock::time_point> inFlight_;
-  std::vector<std::string> documents_;
   std::thread watcher_;
 
   css::uno::Reference<css::uno::XComponentContext> context_;

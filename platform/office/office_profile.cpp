@@ -22,13 +22,16 @@ namespace rc {
 namespace fs = std::filesystem;
 namespace {
 
-// Settings every profile starts with: number and date texts must not follow the environment's locale, and
-// a document's load macros must never run unasked.
+// Settings every profile starts with: number and date texts must not follow the environment's locale, a
+// document's load macros must never run unasked, and no lock file is written beside a document (one left by
+// a killed office would block the next opening of the file).
 constexpr const char* kProfileSettings =
     "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop oor:name=\"ooSetupSystemLocale\" oor:op=\"fuse\">"
     "<value>zh-CN</value></prop></item>\n"
     "<item oor:path=\"/org.openoffice.Office.Common/Security/Scripting\">"
-    "<prop oor:name=\"DisableMacrosExecution\" oor:op=\"fuse\"><value>true</value></prop></item>\n";
+    "<prop oor:name=\"DisableMacrosExecution\" oor:op=\"fuse\"><value>true</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Office.Common/Misc\">"
+    "<prop oor:name=\"UseLocking\" oor:op=\"fuse\"><value>false</value></prop></item>\n";
 
 std::mutex templateMutex;
 

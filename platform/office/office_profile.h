@@ -19,7 +19,8 @@ class OfficeRunFolder {
 };
 
 // A new profile folder for one office, copied from the run's template (made on first use by starting the
-// office once with an empty profile; office locale zh-CN, macro execution disabled). "" on failure.
+// office once with an empty profile; office locale zh-CN, macro execution disabled, no document lock files).
+// "" on failure.
 std::string MakeOfficeProfile(OfficeRunFolder& run, const std::string& programFolder);
 
 // The profile folder as the office's -env:UserInstallation wants it.

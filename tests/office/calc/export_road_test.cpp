@@ -115,6 +115,24 @@ TEST_F(ExportRoad, CellValuesMatchTheObjectModel) {
   EXPECT_EQ(block.Elements()[2].GetNumber(), 3);  // C1
 }
 
+// Members that our objects do not answer themselves reach the object model unchanged.
+TEST_F(ExportRoad, OtherMembersPassThroughToTheObjectModel) {
+  ASSERT_FALSE(OpenFixture().IsEmpty());
+  ComObject sheet = app_.ReadObject("ActiveWorkbook").ReadObject("Sheets").ReadObject("Item", {1});
+  ComObject range = sheet.ReadObject("Range", {"A8"});
+  EXPECT_EQ(range.ReadText("Text"), "42");
+  EXPECT_EQ(range.ReadText("address"), "$A$8");
+  EXPECT_TRUE(range.Write("Value", Variant::FromText(T("李四"))));
+  EXPECT_EQ(RangeText("A8"), T("李四"));
+  EXPECT_TRUE(range.ReadObject("Font").Write("Bold", true));
+  EXPECT_TRUE(range.ReadObject("Font").ReadBool("Bold"));
+  EXPECT_TRUE(sheet.Write("Name", Variant::FromText(T("改名"))));
+  EXPECT_EQ(ToUtf8(app_.ReadObject("ActiveSheet").ReadText("Name")), "改名");
+  EXPECT_EQ(app_.ReadText("Version"), "11.0");
+  range.ReadText("NoSuchMember");
+  EXPECT_EQ(AutomationLastError(), -3);
+}
+
 TEST_F(ExportRoad, BadSheetIndicesAndAddressesReadAsEmptyText) {
   ASSERT_FALSE(OpenFixture().IsEmpty());
   for (int sheet : {0, 4, -1}) {
@@ -175,7 +193,18 @@ TEST_F(ExportRoad, SaveAsStoresTheFormatTheExtensionNames) {
     EXPECT_EQ(ToUtf8(app_.ReadObject("ActiveWorkbook").ReadText("Name")), c.name);
     EXPECT_EQ(RangeText("A4"), T("张三")) << c.name;
     EXPECT_EQ(RangeText("A3"), "2024/1/15") << c.name;
+    ComObject sheets = app_.ReadObject("ActiveWorkbook").ReadObject("Sheets");
+    EXPECT_EQ(sheets.ReadNumber("Count"), 3) << c.name;
+    EXPECT_EQ(ToUtf8(sheets.ReadObject("Item", {3}).ReadText("Name")), "第三页") << c.name;
   }
+  // Save writes over the workbook's own file, in its own format.
+  app_.ReadObject("Range", {"A1"}).Write("Value", 7);
+  app_.ReadObject("ActiveWorkbook").Call("Save");
+  EXPECT_EQ(AutomationLastError(), 0);
+  Text copy = FromUtf8(folder_.Path("copy.xlsx"));
+  app_.ReadObject("ActiveWorkbook").Call("Close", {false});
+  ASSERT_FALSE(app_.ReadObject("Workbooks").CallObject("Open", {Arg::Ref(copy)}).IsEmpty());
+  EXPECT_EQ(RangeText("A1"), "7");
   // Only the two stored files are left: no temporary file stands beside them.
   int files = 0;
   for (auto& entry : std::filesystem::directory_iterator(folder_.Path(""))) files += entry.is_regular_file();

@@ -37,12 +37,12 @@ class Lifecycle : public ::testing::Test {
   void SetUp() override { RegisterOfficeServers(); }
   void TearDown() override { SetOfficeSettings(DefaultOfficeSettings()); }
 
-  ComObject OpenWorkbook(const ComObject& app, bool readOnly = true) {
+  ComObject OpenWorkbook(const ComObject& app) {
     path_ = folder_.Path("book.xlsx");
     EXPECT_TRUE(testing::MakeWorkbook(ProcessOf(app), path_,
                                       {{"S", {{"A1", testing::FixtureCell::Kind::Text, 0, "x", ""}}}}));
     Text path = FromUtf8(path_);
-    return app.ReadObject("Workbooks").CallObject("Open", {Arg::Ref(path), Arg(), Arg(readOnly)});
+    return app.ReadObject("Workbooks").CallObject("Open", {Arg::Ref(path)});
   }
 
   testing::TempFolder folder_;
@@ -101,8 +101,9 @@ TEST_F(Lifecycle, MissingOfficeFailsAndLeavesTheCellAlone) {
 TEST_F(Lifecycle, KilledOfficeMakesCallsFailAndLeavesNothing) {
   ComObject app;
   ASSERT_TRUE(ComObject::Create(app, "Excel.Application"));
-  ASSERT_FALSE(OpenWorkbook(app, false).IsEmpty());
+  ASSERT_FALSE(OpenWorkbook(app).IsEmpty());
   Traces traces(app);
+  EXPECT_FALSE(fs::exists(folder_.Path(".~lock.book.xlsx#")));  // opened for editing, without a lock file
   ComObject sheet = app.ReadObject("ActiveSheet");
   // Killed while calls are being made: every later call fails, none hangs.
   std::thread killer([&] {

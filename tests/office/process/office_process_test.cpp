@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/office/office_process.h"
 #include "platform/office/office_settings.h"
@@ -46,6 +47,17 @@ TEST_F(OfficeProcessTest, StartsConnectsAndStopsLeavingNothing) {
   EXPECT_FALSE(std::filesystem::exists(profile));
   EXPECT_FALSE(std::filesystem::exists(office->PipePath()));
   EXPECT_FALSE(std::filesystem::exists(office->InstancePipePath()));
+}
+
+TEST_F(OfficeProcessTest, ProfilePinsTheLocaleAndDisablesMacrosAndLockFiles) {
+  auto office = OfficeProcess::Start();
+  ASSERT_TRUE(office);
+  std::ifstream in(office->ProfileDir() + "/user/registrymodifications.xcu");
+  std::string xcu((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* setting : {"<prop oor:name=\"ooSetupSystemLocale\" oor:op=\"fuse\"><value>zh-CN</value>",
+                              "<prop oor:name=\"DisableMacrosExecution\" oor:op=\"fuse\"><value>true</value>",
+                              "<prop oor:name=\"UseLocking\" oor:op=\"fuse\"><value>false</value>"})
+    EXPECT_NE(xcu.find(setting), std::string::npos) << setting << "\n" << xcu;
 }
 
 TEST_F(OfficeProcessTest, TwoOfficesRunSideBySide) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
@@ -90,6 +91,9 @@ bool QtDialogs::InputBox(const Text& prompt, const Text& caption, const Text& in
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextValue(ToQt(initial));
   dialog.setWindowModality(Qt::ApplicationModal);
+  if (prompt.empty()) {  // the layout without prompt: the field alone
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->hide();
+  }
   if (dialog.exec() != QDialog::Accepted) return false;
   value = FromQt(dialog.textValue());
   return true;

@@ -21,7 +21,6 @@ class Unit {
   virtual ~Unit();
   const Text& Name() const { return name_; }
   const std::string& Type() const { return type_; }
-  Window& Owner() const { return window_; }
 
  protected:
   // Raises the fatal runtime error when the window has been closed.

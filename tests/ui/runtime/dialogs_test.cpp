@@ -1,10 +1,19 @@
 // The dialogs' interface and the Qt message box behind it.
 #include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
+#include <memory>
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/qt_dialogs.h"
@@ -129,6 +138,105 @@ INSTANTIATE_TEST_SUITE_P(
                     StyleCase{33, B::Question, B::Ok | B::Cancel, B::Ok, B::NoButton, kCancel},
                     StyleCase{292, B::Question, B::Yes | B::No, B::No, B::Yes, kYes},
                     StyleCase{292, B::Question, B::Yes | B::No, B::No, B::No, kNo}));
+
+// Runs act on the first modal dialog of type D that opens while the returned timer runs.
+template <class D>
+std::unique_ptr<QTimer> WhenOpen(std::function<void(D*)> act) {
+  auto timer = std::make_unique<QTimer>();
+  timer->setInterval(10);
+  QObject::connect(timer.get(), &QTimer::timeout, [t = timer.get(), act] {
+    if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+      t->stop();
+      act(dialog);
+    }
+  });
+  timer->start();
+  return timer;
+}
+
+TEST(QtDialogs, InputBoxShowsItsTextsAndGivesWhatWasTyped) {
+  QString title, label, selected;
+  bool labelShown = false;
+  auto typing = WhenOpen<QInputDialog>([&](QInputDialog* d) {
+    title = d->windowTitle();
+    label = d->labelText();
+    auto* field = d->findChild<QLineEdit*>();
+    selected = field->selectedText();
+    for (QLabel* l : d->findChildren<QLabel*>()) labelShown |= l->isVisible();
+    QTest::keyClicks(field, "b");
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  Text value = T("旧");
+  EXPECT_TRUE(QtDialogs().InputBox(T("请输入\r\n列号"), T("第N列内容"), T("自定义文本"), value, 1));
+  EXPECT_EQ(value, "b");  // typing replaced the selected initial text
+  EXPECT_EQ(title, "第N列内容");
+  EXPECT_EQ(label, "请输入\n列号");
+  EXPECT_EQ(selected, "自定义文本");
+  EXPECT_TRUE(labelShown);
+
+  auto cancelling = WhenOpen<QInputDialog>([&](QInputDialog* d) {
+    for (QLabel* l : d->findChildren<QLabel*>()) labelShown = l->isVisible();
+    d->reject();
+  });
+  EXPECT_FALSE(QtDialogs().InputBox({}, T("自定义文本"), T("甲"), value, 1));
+  EXPECT_EQ(value, "b");
+  EXPECT_FALSE(labelShown);  // no prompt, no label
+}
+
+TEST(QtDialogs, OpenFileIsQtsOwnDialogWithTheFilterTitleAndFolder) {
+  const QString folder = QDir::temp().filePath("rowcaster-open-file-test");
+  QDir(folder).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QFile(folder + "/表.xlsx").open(QIODevice::WriteOnly);
+  QString title, directory;
+  QStringList filters;
+  bool native = true;
+  QFileDialog::FileMode mode = QFileDialog::AnyFile;
+  auto choosing = WhenOpen<QFileDialog>([&](QFileDialog* d) {
+    title = d->windowTitle();
+    directory = d->directory().absolutePath();
+    filters = d->nameFilters();
+    native = !d->testOption(QFileDialog::DontUseNativeDialog);
+    mode = d->fileMode();
+    d->selectFile(folder + "/表.xlsx");
+    static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, which checks the choice
+  });
+  OpenFileRequest request;
+  request.title = T("请选择Excel模板");
+  request.initialDirectory = FromUtf8(folder.toStdString());
+  request.filters = ParseFileFilter(T("Excel工作簿（*.xls;*.xlsx）|*.xls;*.xlsx"));
+  Text chosen;
+  EXPECT_TRUE(QtDialogs().OpenFile(request, chosen));
+  EXPECT_EQ(ToUtf8(chosen), (folder + "/表.xlsx").toStdString());
+  EXPECT_EQ(title, "请选择Excel模板");
+  EXPECT_EQ(directory, folder);
+  EXPECT_EQ(filters, QStringList{"Excel工作簿（*.xls;*.xlsx） (*.xls *.xlsx)"});
+  EXPECT_FALSE(native);
+  EXPECT_EQ(mode, QFileDialog::ExistingFile);
+  auto cancelling = WhenOpen<QFileDialog>([](QFileDialog* d) { d->reject(); });
+  EXPECT_FALSE(QtDialogs().OpenFile(request, chosen));
+  QDir(folder).removeRecursively();
+}
+
+TEST(QtDialogs, BrowseForFolderListsFoldersAndGivesThePathWithoutTrailingSlash) {
+  const QString folder = QDir::temp().filePath("rowcaster-folder-test");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  bool dirsOnly = false;
+  QString title;
+  auto choosing = WhenOpen<QFileDialog>([&](QFileDialog* d) {
+    dirsOnly = d->testOption(QFileDialog::ShowDirsOnly) && d->fileMode() == QFileDialog::Directory;
+    title = d->windowTitle();
+    d->setDirectory(folder);
+    d->selectFile(folder);
+    static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, which checks the choice
+  });
+  EXPECT_EQ(ToUtf8(QtDialogs().BrowseForFolder(T("请选择导出的路径"), false)), folder.toStdString());
+  EXPECT_TRUE(dirsOnly);
+  EXPECT_EQ(title, "请选择导出的路径");
+  auto cancelling = WhenOpen<QFileDialog>([](QFileDialog* d) { d->reject(); });
+  EXPECT_EQ(QtDialogs().BrowseForFolder(T("请选择导出的路径"), false), "");
+  QDir(folder).removeRecursively();
+}
 
 }  // namespace
 }  // namespace rc

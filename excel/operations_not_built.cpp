@@ -15,21 +15,6 @@ namespace {
 
 }  // namespace
 
-// find_replace.cpp
-Text ExcelApp::FindInRange(Text&, OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<int>,
-                           OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
-                           OptionalParameter<int>, OptionalParameter<bool>, OptionalParameter<bool>,
-                           OptionalParameter<bool>) {
-  NotBuilt("FindInRange");
-}
-Text ExcelApp::FindPreviousInRange(Text&, Text&, OptionalParameter<bool>, OptionalParameter<bool>) {
-  NotBuilt("FindPreviousInRange");
-}
-Text ExcelApp::FindNextInRange(Text&, Text&, OptionalParameter<bool>, OptionalParameter<bool>) {
-  NotBuilt("FindNextInRange");
-}
-void ExcelApp::ReplaceInRange(Text&, Text&, Text&, OptionalParameter<int>) { NotBuilt("ReplaceInRange"); }
-
 // pivot_tables.cpp
 void ExcelApp::BuildPivotTableAutoRange(Text&, Text&, OptionalParameter<Text&>, Text&,
                                         OptionalParameter<Text&>, OptionalParameter<Text&>, Text&,

@@ -1,6 +1,7 @@
 #include "excel/message_boxes.h"
 
 namespace rc {
+inline namespace excel_boxes {
 namespace {
 
 MessageBoxes* installed = nullptr;
@@ -17,4 +18,5 @@ int ShowMessageBox(const Text& text, int style, const Text& caption) {
   return installed ? installed->ShowMessageBox(text, style, caption) : 0;
 }
 
+}  // namespace excel_boxes
 }  // namespace rc

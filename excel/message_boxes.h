@@ -4,6 +4,9 @@
 #include "platform/text/text.h"
 
 namespace rc {
+// Apart from the GUI runtime's ShowMessageBox of the same form: the program installs a MessageBoxes that
+// forwards to it, and code that sees both headers names neither unqualified.
+inline namespace excel_boxes {
 
 class MessageBoxes {
  public:
@@ -22,4 +25,5 @@ Text DefaultMessageCaption();
 // Shows through the installed boxes; 0 (no answer) when none is installed.
 int ShowMessageBox(const Text& text, int style, const Text& caption = DefaultMessageCaption());
 
+}  // namespace excel_boxes
 }  // namespace rc

@@ -31,39 +31,6 @@ void ExcelApp::BuildPivotTable(Text&, Text&, OptionalParameter<Text&>, Text&, Op
   NotBuilt("BuildPivotTable");
 }
 
-// page_setup.cpp
-void ExcelApp::SetRangePageBreak(int, Text&, OptionalParameter<bool>) { NotBuilt("SetRangePageBreak"); }
-void ExcelApp::SetPageSetup(OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
-                            OptionalParameter<int>, OptionalParameter<int>, OptionalParameter<int>,
-                            OptionalParameter<int>) {
-  NotBuilt("SetPageSetup");
-}
-void ExcelApp::SetHeaderFooter(OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<Text&>,
-                               OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<Text&>,
-                               OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<bool>,
-                               OptionalParameter<bool>, OptionalParameter<int>) {
-  NotBuilt("SetHeaderFooter");
-}
-void ExcelApp::SetPrintOptions(OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<Text&>,
-                               OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<bool>,
-                               OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<int>,
-                               OptionalParameter<int>, OptionalParameter<int>) {
-  NotBuilt("SetPrintOptions");
-}
-void ExcelApp::SetPageMargins(OptionalParameter<double>, OptionalParameter<double>, OptionalParameter<double>,
-                              OptionalParameter<double>, OptionalParameter<double>, OptionalParameter<double>,
-                              OptionalParameter<bool>, OptionalParameter<bool>, OptionalParameter<int>) {
-  NotBuilt("SetPageMargins");
-}
-int ExcelApp::GetPrintedPageCount(OptionalParameter<int>) { NotBuilt("GetPrintedPageCount"); }
-Text ExcelApp::GetActivePrinter() { NotBuilt("GetActivePrinter"); }
-void ExcelApp::PrintPreviewWorkbook(int) { NotBuilt("PrintPreviewWorkbook"); }
-void ExcelApp::PrintOutSheet(OptionalParameter<int>) { NotBuilt("PrintOutSheet"); }
-bool ExcelApp::GetDisplayPageBreaks() { NotBuilt("GetDisplayPageBreaks"); }
-bool ExcelApp::SetDisplayPageBreaks(bool) { NotBuilt("SetDisplayPageBreaks"); }
-Text ExcelApp::GetActivePrinter2() { NotBuilt("GetActivePrinter2"); }
-bool ExcelApp::SetActivePrinter(Text&) { NotBuilt("SetActivePrinter"); }
-
 // comments_pictures_names.cpp
 void ExcelApp::SetRangeComment(Text&, Text&, const int&) { NotBuilt("SetRangeComment"); }
 bool ExcelApp::SetCommentIndicator(OptionalParameter<int>) { NotBuilt("SetCommentIndicator"); }

@@ -2,6 +2,7 @@
 // other Unicode character too, so nothing a cell or a path holds is lost on the way through.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -10,7 +11,15 @@
 namespace rc {
 namespace {
 
+// U+FFFD in each target encoding: what an invalid or truncated input sequence becomes.
+std::string_view Replacement(std::string_view to) {
+  if (to == "UTF-8") return "\xEF\xBF\xBD";
+  if (to == "UTF-16LE") return std::string_view("\xFD\xFF", 2);
+  return "\x84\x31\xA4\x37";  // GB18030
+}
+
 std::string Convert(const char* to, const char* from, const char* data, size_t size) {
+  const size_t unit = std::string_view(from) == "UTF-16LE" ? 2 : 1;
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
   std::string out(size * 4 + 16, '\0');
@@ -27,9 +36,21 @@ std::string Convert(const char* to, const char* from, const char* data, size_t s
       outLeft = out.size() - used;
       continue;
     }
-    // An invalid or truncated sequence: skip one byte rather than lose the rest of the text.
-    ++in;
-    --inLeft;
+    // An invalid or truncated sequence becomes U+FFFD, so the rest of the text is kept and the damage
+    // stays visible instead of silently shortening the text.
+    const std::string_view mark = Replacement(to);
+    size_t used = outPtr - out.data();
+    if (outLeft < mark.size()) {
+      out.resize(out.size() * 2 + mark.size());
+      outPtr = out.data() + used;
+      outLeft = out.size() - used;
+    }
+    std::copy(mark.begin(), mark.end(), outPtr);
+    outPtr += mark.size();
+    outLeft -= mark.size();
+    const size_t skip = std::min(unit, inLeft);
+    in += skip;
+    inLeft -= skip;
   }
   out.resize(outPtr - out.data());
   iconv_close(cd);
@@ -60,6 +81,22 @@ Text FromUtf16(std::u16string_view utf16) {
     bytes[2 * i + 1] = static_cast<char>(utf16[i] >> 8);
   }
   return Convert("GB18030", "UTF-16LE", bytes.data(), bytes.size());
+}
+
+bool IsWellFormed(std::string_view text) {
+  iconv_t cd = iconv_open("UTF-8", "GB18030");
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+  char* in = const_cast<char*>(text.data());
+  size_t inLeft = text.size();
+  bool ok = true;
+  while (inLeft > 0 && ok) {
+    char buffer[256];
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) ok = errno == E2BIG;
+  }
+  iconv_close(cd);
+  return ok;
 }
 
 }  // namespace rc

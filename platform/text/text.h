@@ -13,11 +13,14 @@ using Text = std::string;  // code-page-936 bytes
 // A UTF-8 literal as a code-page-936 text (Chinese literals are written as they read).
 Text T(std::string_view utf8);
 
-// Conversions used only inside platform/: GB18030 both ways, so no character is lost.
+// Conversions used only inside platform/: GB18030 both ways, so no character is lost. An invalid or
+// truncated input sequence becomes U+FFFD; IsWellFormed tells a caller beforehand.
 std::string ToUtf8(std::string_view text);
 Text FromUtf8(std::string_view utf8);
 std::u16string ToUtf16(std::string_view text);
 Text FromUtf16(std::u16string_view utf16);
+// True when every byte of text belongs to a valid GB18030 character.
+bool IsWellFormed(std::string_view text);
 
 // Bytes of the unit that starts at zero-based offset i: 2 for a byte of 0x80 or more with a byte after it,
 // else 1; 0 past the end. A GB18030 four-byte character thus counts as two units.

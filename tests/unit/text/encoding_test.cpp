@@ -20,3 +20,43 @@ TEST(Encoding, CharacterOutsideGbkSurvivesTheRoundTrip) {
 
 }  // namespace
 }  // namespace rc
+
+namespace rc {
+namespace {
+
+struct BadInput {
+  const char* name;
+  std::string text;
+  std::string utf8;
+};
+
+TEST(Encoding, InvalidSequencesBecomeReplacementCharactersAndKeepTheRest) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  const BadInput cases[] = {
+      {"a lone lead byte at the end", "ab\x81", "ab" + fffd},
+      {"a lead byte before an ASCII byte", std::string("\x81") + "\x20" + "x", fffd + " x"},
+      {"0xFF never starts a character", "\xFF" + T("表"), fffd + "表"},
+      {"a truncated four-byte sequence inside", std::string("\x81\x30") + "z", fffd + "0z"},
+  };
+  for (const BadInput& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(IsWellFormed(c.text));
+    EXPECT_EQ(ToUtf8(c.text), c.utf8);
+    EXPECT_EQ(FromUtf16(ToUtf16(c.text)), FromUtf8(c.utf8));
+  }
+}
+
+TEST(Encoding, InvalidUtf8AndUnpairedSurrogatesAreReplacedNotDropped) {
+  EXPECT_EQ(ToUtf8(FromUtf8("a\xC3(b")), "a\xEF\xBF\xBD(b");
+  const std::u16string lone = {u'x', static_cast<char16_t>(0xD800), u'y'};
+  EXPECT_EQ(ToUtf8(FromUtf16(lone)), "x\xEF\xBF\xBDy");
+}
+
+TEST(Encoding, WellFormedTextsAreRecognised) {
+  EXPECT_TRUE(IsWellFormed(""));
+  EXPECT_EQ(ToUtf8(T("𠀀𪚥 😀 ©")), "𠀀𪚥 😀 ©");  // CJK Extension B, an emoji, a Latin-1 sign
+  EXPECT_TRUE(IsWellFormed(T("导出 #B# 😀 𠀀")));
+}
+
+}  // namespace
+}  // namespace rc

@@ -115,7 +115,7 @@ Variant AnyToVariant(const uno::Any& value, const std::shared_ptr<OfficeSession>
       uno::Reference<uno::XInterface> object(value, uno::UNO_QUERY);
       if (!object.is()) return Variant::Object(nullptr);
       std::string type = ToUtf8String(value.getValueTypeName());
-      return Variant::Object(std::make_shared<RemoteDispatch>(session, object, type));
+      return Variant::Object(std::make_shared<RemoteDispatch>(session, object, type, value));
     }
     default:
       return Variant();
@@ -144,7 +144,7 @@ uno::Any VariantToAny(const Variant& value, bool asIndex) {
       return uno::Any(css::bridge::oleautomation::Date(value.AsDouble()));
     case VariantType::Object: {
       auto backed = std::dynamic_pointer_cast<UnoBacked>(value.AsObject());
-      return uno::Any(backed ? backed->UnoObject() : uno::Reference<uno::XInterface>());
+      return backed ? backed->UnoValue() : uno::Any(uno::Reference<uno::XInterface>());
     }
     case VariantType::Bytes: {
       const auto& bytes = value.AsBytes();

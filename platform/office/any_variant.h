@@ -15,8 +15,9 @@ class OfficeSession;
 class UnoBacked {
  public:
   virtual ~UnoBacked() = default;
-  // The office's object (null when there is none); may call into the office.
-  virtual css::uno::Reference<css::uno::XInterface> UnoObject() = 0;
+  // The office's object as it arrived, typed as its interface (void when there is none); may call into the
+  // office. Callees that take any look at the interface type.
+  virtual css::uno::Any UnoValue() = 0;
 };
 
 // Numbers, strings, bools, oleautomation dates (to Date), sequences and ArrayWrapper values (2-D ones to a

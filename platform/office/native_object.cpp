@@ -49,9 +49,9 @@ std::shared_ptr<DispatchObject> NativeObject::Fallback() {
   return fallback_;
 }
 
-css::uno::Reference<css::uno::XInterface> NativeObject::UnoObject() {
+css::uno::Any NativeObject::UnoValue() {
   auto backed = std::dynamic_pointer_cast<UnoBacked>(Fallback());
-  return backed ? backed->UnoObject() : css::uno::Reference<css::uno::XInterface>();
+  return backed ? backed->UnoValue() : css::uno::Any(css::uno::Reference<css::uno::XInterface>());
 }
 
 InvokeStatus NativeObject::Forward(std::string_view name, MemberKind kind, std::vector<InvokeArg>& args,

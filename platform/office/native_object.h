@@ -19,7 +19,7 @@ class NativeObject : public DispatchObject, public UnoBacked {
   std::vector<MemberInfo> FindMembers(std::string_view name) override;
   InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
   // The object model's counterpart travels into calls.
-  css::uno::Reference<css::uno::XInterface> UnoObject() override;
+  css::uno::Any UnoValue() override;
 
   // The object model's counterpart (found once; null when there is none).
   std::shared_ptr<DispatchObject> Fallback();

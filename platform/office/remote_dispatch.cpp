@@ -61,14 +61,23 @@ std::vector<MemberInfo> MembersOf(const css::script::InvocationInfo& info) {
 }  // namespace
 
 RemoteDispatch::RemoteDispatch(std::shared_ptr<OfficeSession> session, uno::Reference<uno::XInterface> object,
-                               std::string typeName)
-    : session_(std::move(session)), object_(std::move(object)), typeName_(std::move(typeName)) {}
+                               std::string typeName, uno::Any value)
+    : session_(std::move(session)),
+      object_(std::move(object)),
+      typeName_(std::move(typeName)),
+      value_(value.hasValue() ? std::move(value) : uno::Any(object_)),
+      plain_(typeName_ == "com.sun.star.script.XInvocation") {}
 
-bool RemoteDispatch::Adapter(uno::Reference<css::script::XInvocation2>& adapter) {
+bool RemoteDispatch::Adapter(uno::Reference<css::script::XInvocation>& adapter) {
   if (!adapter_.is()) {
-    uno::Reference<css::script::XInvocation2> made;
-    if (session_->Call([&] { made = session_->Adapt(object_); }) != InvokeStatus::Ok) return false;
-    adapter_ = made;
+    if (plain_) {
+      value_ >>= adapter_;
+    } else {
+      uno::Reference<css::script::XInvocation2> made;
+      if (session_->Call([&] { made = session_->Adapt(object_); }) != InvokeStatus::Ok) return false;
+      adapter_.set(made.get());
+      info_ = made;
+    }
   }
   adapter = adapter_;
   return adapter.is();
@@ -80,14 +89,20 @@ std::vector<MemberInfo> RemoteDispatch::FindMembers(std::string_view name) {
   std::string key = typeName_ + '\n' + LowerName(name);
   if (cacheable)
     if (auto cached = session_->CachedMembers(key)) return *cached;
-  uno::Reference<css::script::XInvocation2> adapter;
+  uno::Reference<css::script::XInvocation> adapter;
   if (!Adapter(adapter)) return UnreachableMembers(name);
   std::vector<MemberInfo> members;
   InvokeStatus status = session_->Call([&] {
+    if (plain_) {
+      // Such an object matches names itself.
+      if (adapter->hasMethod(FromUtf8String(name)))
+        members.push_back(MemberInfo{std::string(name), MemberKind::Method, {}, true});
+      return;
+    }
     uno::Reference<css::beans::XExactName> exact(adapter, uno::UNO_QUERY_THROW);
     OUString exactName = exact->getExactName(FromUtf8String(name));
     if (exactName.isEmpty()) return;
-    members = MembersOf(adapter->getInfoForName(exactName, true));
+    members = MembersOf(info_->getInfoForName(exactName, true));
   });
   if (status != InvokeStatus::Ok) return UnreachableMembers(name);
   if (cacheable) session_->CacheMembers(key, members);
@@ -95,7 +110,7 @@ std::vector<MemberInfo> RemoteDispatch::FindMembers(std::string_view name) {
 }
 
 InvokeStatus RemoteDispatch::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) {
-  uno::Reference<css::script::XInvocation2> adapter;
+  uno::Reference<css::script::XInvocation> adapter;
   if (!Adapter(adapter)) return InvokeStatus::Other;
   OUString name = FromUtf8String(member.name);
   // Collection indices must be integers: a whole-number double as an index fails in the office.

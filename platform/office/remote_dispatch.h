@@ -15,22 +15,28 @@ class OfficeSession;
 
 class RemoteDispatch : public DispatchObject, public UnoBacked {
  public:
-  // typeName is the interface type the object arrived as; members are cached per type.
+  // typeName is the interface type the object arrived as (value, when given, is it as it arrived); members
+  // are cached per type.
   RemoteDispatch(std::shared_ptr<OfficeSession> session, css::uno::Reference<css::uno::XInterface> object,
-                 std::string typeName);
+                 std::string typeName, css::uno::Any value = {});
 
   std::vector<MemberInfo> FindMembers(std::string_view name) override;
   InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
-  css::uno::Reference<css::uno::XInterface> UnoObject() override { return object_; }
+  css::uno::Any UnoValue() override { return value_; }
 
  private:
   // The Invocation adapter, made on first use (wrapping costs a call, and many objects only pass through).
-  bool Adapter(css::uno::Reference<css::script::XInvocation2>& adapter);
+  bool Adapter(css::uno::Reference<css::script::XInvocation>& adapter);
 
   std::shared_ptr<OfficeSession> session_;
   css::uno::Reference<css::uno::XInterface> object_;
   std::string typeName_;
-  css::uno::Reference<css::script::XInvocation2> adapter_;
+  css::uno::Any value_;
+  css::uno::Reference<css::script::XInvocation> adapter_;
+  css::uno::Reference<css::script::XInvocation2> info_;
+  // An object that arrives as an XInvocation (the worksheet functions) answers only through it, with methods
+  // found by name alone.
+  bool plain_;
 };
 
 // What a name binds to when the office cannot be asked (stopped, dead or hung): every kind, so that the call

@@ -133,6 +133,26 @@ TEST_F(ExportRoad, OtherMembersPassThroughToTheObjectModel) {
   EXPECT_EQ(AutomationLastError(), -3);
 }
 
+// The paths of other operations that only the object model answers.
+TEST_F(ExportRoad, ObjectModelPathsOfOtherOperations) {
+  ASSERT_FALSE(OpenFixture().IsEmpty());
+  ComObject functions = app_.ReadObject("Application").ReadObject("WorksheetFunction");
+  Text block = "B1:C2";
+  Variant range = app_.ReadVariant("Range", {Arg::Ref(block)});
+  EXPECT_EQ(functions.CallNumber("Sum", {range}), 10) << AutomationLastError();
+  EXPECT_EQ(functions.CallNumber("Max", {range}), 4) << AutomationLastError();
+  ComObject used = app_.ReadObject("ActiveSheet").ReadObject("UsedRange");
+  EXPECT_EQ(used.ReadObject("Rows").ReadNumber("Count"), 14);
+  EXPECT_EQ(used.ReadObject("Columns").ReadNumber("Count"), 3);
+  ComObject sheet = app_.ReadObject("ActiveWorkbook").ReadObject("Sheets").ReadObject("Item", {1});
+  Text area = "A1:A14", what = T("张三"), after = "A14";
+  Variant afterCell = app_.ReadVariant("Range", {Arg::Ref(after)});
+  ComObject found = sheet.ReadObject("Range", {Arg::Ref(area)})
+                        .CallObject("FIND", {Arg(what), afterCell, -4163, 1, 1, 1, false, false});
+  EXPECT_EQ(AutomationLastError(), 0);
+  EXPECT_EQ(found.ReadText("Address", {false, false}), "A4") << AutomationLastError();
+}
+
 TEST_F(ExportRoad, BadSheetIndicesAndAddressesReadAsEmptyText) {
   ASSERT_FALSE(OpenFixture().IsEmpty());
   for (int sheet : {0, 4, -1}) {

@@ -1,0 +1,184 @@
+#include "tests/office/excel_app/workbook_reader.h"
+
+#include <gtest/gtest.h>
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/sheet/XDatabaseRange.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/sheet/XUnnamedDatabaseRanges.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XMergeable.hpp>
+#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
+
+#include "platform/office/document_store.h"
+#include "platform/office/uno_text.h"
+
+namespace rc::testing {
+namespace uno = css::uno;
+
+namespace {
+
+css::beans::PropertyValue Property(const char* name, const uno::Any& value) {
+  css::beans::PropertyValue p;
+  p.Name = rtl::OUString::createFromAscii(name);
+  p.Value = value;
+  return p;
+}
+
+}  // namespace
+
+WorkbookReader::WorkbookReader(OfficeProcess& office) : office_(office) {
+  try {
+    component_ = css::frame::Desktop::create(office.Context())->getCurrentComponent();
+    document_.set(component_, uno::UNO_QUERY);
+  } catch (const uno::Exception& e) {
+    ADD_FAILURE() << "reading the current document: " << ToUtf8String(e.Message);
+  }
+}
+
+WorkbookReader::WorkbookReader(OfficeProcess& office, const std::string& path) : office_(office), own_(true) {
+  try {
+    css::beans::PropertyValue list[] = {Property("Hidden", uno::Any(true)),
+                                        Property("ReadOnly", uno::Any(true))};
+    uno::Sequence<css::beans::PropertyValue> props(list, 2);
+    component_ = css::frame::Desktop::create(office.Context())
+                     ->loadComponentFromURL(FileUrl(path), "_blank", 0, props);
+    document_.set(component_, uno::UNO_QUERY);
+  } catch (const uno::Exception& e) {
+    ADD_FAILURE() << "opening " << path << ": " << ToUtf8String(e.Message);
+  }
+}
+
+WorkbookReader::~WorkbookReader() {
+  if (!own_ || !component_.is()) return;
+  try {
+    uno::Reference<css::util::XCloseable>(component_, uno::UNO_QUERY_THROW)->close(true);
+  } catch (const uno::Exception&) {
+  }
+}
+
+std::vector<std::string> WorkbookReader::SheetNames() const {
+  std::vector<std::string> names;
+  if (!IsOpen()) return names;
+  uno::Reference<css::container::XIndexAccess> sheets(document_->getSheets(), uno::UNO_QUERY_THROW);
+  for (sal_Int32 i = 0; i < sheets->getCount(); ++i)
+    names.push_back(ToUtf8String(
+        uno::Reference<css::container::XNamed>(sheets->getByIndex(i), uno::UNO_QUERY_THROW)->getName()));
+  return names;
+}
+
+std::string WorkbookReader::ActiveSheetName() const {
+  uno::Reference<css::frame::XModel> model(component_, uno::UNO_QUERY);
+  if (!model.is() || !model->getCurrentController().is()) return "";
+  uno::Reference<css::sheet::XSpreadsheetView> view(model->getCurrentController(), uno::UNO_QUERY_THROW);
+  return ToUtf8String(
+      uno::Reference<css::container::XNamed>(view->getActiveSheet(), uno::UNO_QUERY_THROW)->getName());
+}
+
+uno::Reference<css::sheet::XSpreadsheet> WorkbookReader::Sheet(int sheet) const {
+  uno::Reference<css::container::XIndexAccess> sheets(document_->getSheets(), uno::UNO_QUERY_THROW);
+  return uno::Reference<css::sheet::XSpreadsheet>(sheets->getByIndex(sheet - 1), uno::UNO_QUERY_THROW);
+}
+
+uno::Reference<css::beans::XPropertySet> WorkbookReader::Range(int sheet, const std::string& address) const {
+  return uno::Reference<css::beans::XPropertySet>(Sheet(sheet)->getCellRangeByName(FromUtf8String(address)),
+                                                  uno::UNO_QUERY_THROW);
+}
+
+std::string WorkbookReader::CellText(int sheet, const std::string& address) const {
+  auto cell = Sheet(sheet)->getCellRangeByName(FromUtf8String(address))->getCellByPosition(0, 0);
+  return ToUtf8String(uno::Reference<css::text::XTextRange>(cell, uno::UNO_QUERY_THROW)->getString());
+}
+
+std::string WorkbookReader::CellFormula(int sheet, const std::string& address) const {
+  return ToUtf8String(
+      Sheet(sheet)->getCellRangeByName(FromUtf8String(address))->getCellByPosition(0, 0)->getFormula());
+}
+
+double WorkbookReader::CellValue(int sheet, const std::string& address) const {
+  return Sheet(sheet)->getCellRangeByName(FromUtf8String(address))->getCellByPosition(0, 0)->getValue();
+}
+
+uno::Any WorkbookReader::RangeProperty(int sheet, const std::string& address, const char* name) const {
+  return Range(sheet, address)->getPropertyValue(rtl::OUString::createFromAscii(name));
+}
+
+std::string WorkbookReader::NumberFormatCode(int sheet, const std::string& address) const {
+  sal_Int32 key = 0;
+  RangeProperty(sheet, address, "NumberFormat") >>= key;
+  uno::Reference<css::util::XNumberFormatsSupplier> supplier(document_, uno::UNO_QUERY_THROW);
+  rtl::OUString code;
+  supplier->getNumberFormats()->getByKey(key)->getPropertyValue("FormatString") >>= code;
+  return ToUtf8String(code);
+}
+
+bool WorkbookReader::IsMerged(int sheet, const std::string& range) const {
+  uno::Reference<css::util::XMergeable> mergeable(Sheet(sheet)->getCellRangeByName(FromUtf8String(range)),
+                                                  uno::UNO_QUERY_THROW);
+  return mergeable->getIsMerged();
+}
+
+bool WorkbookReader::RowVisible(int sheet, int row) const {
+  uno::Reference<css::table::XColumnRowRange> range(Sheet(sheet), uno::UNO_QUERY_THROW);
+  uno::Reference<css::beans::XPropertySet> props(range->getRows()->getByIndex(row - 1), uno::UNO_QUERY_THROW);
+  bool visible = false;
+  props->getPropertyValue("IsVisible") >>= visible;
+  return visible;
+}
+
+bool WorkbookReader::SheetVisible(int sheet) const {
+  uno::Reference<css::beans::XPropertySet> props(Sheet(sheet), uno::UNO_QUERY_THROW);
+  bool visible = false;
+  props->getPropertyValue("IsVisible") >>= visible;
+  return visible;
+}
+
+uno::Any WorkbookReader::PageStyleProperty(int sheet, const char* name) const {
+  uno::Reference<css::beans::XPropertySet> props(Sheet(sheet), uno::UNO_QUERY_THROW);
+  rtl::OUString styleName;
+  props->getPropertyValue("PageStyle") >>= styleName;
+  uno::Reference<css::style::XStyleFamiliesSupplier> families(document_, uno::UNO_QUERY_THROW);
+  uno::Reference<css::container::XNameAccess> pageStyles(
+      families->getStyleFamilies()->getByName("PageStyles"), uno::UNO_QUERY_THROW);
+  uno::Reference<css::beans::XPropertySet> style(pageStyles->getByName(styleName), uno::UNO_QUERY_THROW);
+  return style->getPropertyValue(rtl::OUString::createFromAscii(name));
+}
+
+bool WorkbookReader::HasAutoFilter(int sheet) const {
+  uno::Reference<css::beans::XPropertySet> props(document_, uno::UNO_QUERY_THROW);
+  uno::Reference<css::sheet::XUnnamedDatabaseRanges> ranges(props->getPropertyValue("UnnamedDatabaseRanges"),
+                                                            uno::UNO_QUERY_THROW);
+  if (!ranges->hasByTable(sheet - 1)) return false;
+  uno::Reference<css::beans::XPropertySet> range(ranges->getByTable(sheet - 1), uno::UNO_QUERY_THROW);
+  bool on = false;
+  range->getPropertyValue("AutoFilter") >>= on;
+  return on;
+}
+
+void CloseAllDocuments(OfficeProcess& office) {
+  try {
+    auto desktop = css::frame::Desktop::create(office.Context());
+    auto documents = desktop->getComponents()->createEnumeration();
+    std::vector<uno::Reference<css::util::XCloseable>> open;
+    while (documents->hasMoreElements()) {
+      uno::Reference<css::util::XCloseable> closeable(documents->nextElement(), uno::UNO_QUERY);
+      if (closeable.is()) open.push_back(closeable);
+    }
+    for (auto& document : open) document->close(true);
+  } catch (const uno::Exception& e) {
+    ADD_FAILURE() << "closing the documents: " << ToUtf8String(e.Message);
+  }
+}
+
+}  // namespace rc::testing

@@ -15,22 +15,6 @@ namespace {
 
 }  // namespace
 
-// pivot_tables.cpp
-void ExcelApp::BuildPivotTableAutoRange(Text&, Text&, OptionalParameter<Text&>, Text&,
-                                        OptionalParameter<Text&>, OptionalParameter<Text&>, Text&,
-                                        OptionalParameter<int>, OptionalParameter<int>,
-                                        OptionalParameter<bool>) {
-  NotBuilt("BuildPivotTableAutoRange");
-}
-void ExcelApp::SetPivotDataFieldPlacement(Text&, Text&, int, int) { NotBuilt("SetPivotDataFieldPlacement"); }
-void ExcelApp::SetPivotFieldPlacement(Text&, Text&, Text&, int, int) { NotBuilt("SetPivotFieldPlacement"); }
-void ExcelApp::AddPivotDataField(Text&, Text&, Text&, int, int) { NotBuilt("AddPivotDataField"); }
-void ExcelApp::BuildPivotTable(Text&, Text&, OptionalParameter<Text&>, Text&, OptionalParameter<Text&>,
-                               OptionalParameter<Text&>, Text&, OptionalParameter<int>,
-                               OptionalParameter<int>, OptionalParameter<bool>) {
-  NotBuilt("BuildPivotTable");
-}
-
 // comments_pictures_names.cpp
 void ExcelApp::SetRangeComment(Text&, Text&, const int&) { NotBuilt("SetRangeComment"); }
 bool ExcelApp::SetCommentIndicator(OptionalParameter<int>) { NotBuilt("SetCommentIndicator"); }

@@ -635,6 +635,19 @@ TEST(PivotTables, BuildPivotTableAutoRange) {
        HeaderRow({"A"}), RunAutoRange("b5"),
        Join({HeaderReads("@"), {"WorkSheets", report}, BuildAfterChecks("Data!R1C0:R40C0")}),
        "\":?\" \"Report\" \"B3\" 40"},
+      {"an existing target sheet answered Yes switches the alerts off and builds on it",
+       HeaderRow({"A", "B", "C"}, {}, true), RunAutoRange("a:c", 5),
+       Join({HeaderReads("ABC"),
+             {"WorkSheets", report, report + ".Index", "DisplayAlerts := ref bool false"},
+             [] {
+               Build b;
+               b.target = ExistingReport();
+               b.source = "Data!R1C1:R40C3";
+               b.destination = "Report!R3C2";
+               b.data = {"Qty"};
+               return BuildLines(b);
+             }()}),
+       "\"A:C\" \"Report\" \"B3\" 40 [询问 | 292 | 已存在与设定的透视表名称一致的工作表，是否覆盖？]"},
       {"an existing target sheet answered No builds nothing", HeaderRow({"A", "B", "C"}, {}, true),
        RunAutoRange("a:c", 7), Join({HeaderReads("ABC"), {"WorkSheets", report, report + ".Index"}}),
        "\"A:C\" \"Report\" \"b3\" 7 [询问 | 292 | 已存在与设定的透视表名称一致的工作表，是否覆盖？]"},

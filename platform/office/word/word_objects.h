@@ -1,0 +1,100 @@
+// The objects of the word-processor server, each answering the members the program uses, as the word
+// processor would: Application, Documents, Document, its Content range, the range's Find and the find's
+// Replacement. They live in this process; only real work (open, replace, store, close) reaches the office.
+#pragma once
+
+#include <memory>
+
+#include "platform/automation/dispatch_object.h"
+#include "platform/office/word/word_members.h"
+#include "platform/office/word/word_session.h"
+#include "platform/office/word/writer_document.h"
+
+namespace rc {
+
+// Application: Visible (read, write), Documents, Quit().
+class WordApplication : public DispatchObject {
+ public:
+  explicit WordApplication(std::shared_ptr<WordSession> session) : session_(std::move(session)) {}
+  std::vector<MemberInfo> FindMembers(std::string_view name) override;
+  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+
+ private:
+  std::shared_ptr<WordSession> session_;
+};
+
+// Documents: Add() a blank document, Open(FileName) read-only as a new document, Count of the open ones.
+class WordDocuments : public DispatchObject {
+ public:
+  explicit WordDocuments(std::shared_ptr<WordSession> session) : session_(std::move(session)) {}
+  std::vector<MemberInfo> FindMembers(std::string_view name) override;
+  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+
+ private:
+  std::shared_ptr<WordSession> session_;
+};
+
+// Document: SaveAs(FileName), Close(), Content.
+class WordDocument : public DispatchObject {
+ public:
+  WordDocument(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document)
+      : session_(std::move(session)), document_(std::move(document)) {}
+  std::vector<MemberInfo> FindMembers(std::string_view name) override;
+  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+
+ private:
+  std::shared_ptr<WordSession> session_;
+  std::shared_ptr<WriterDocument> document_;
+};
+
+// The settings of one find object, shared with its Replacement.
+struct WordFindSettings {
+  WordSearch search;
+  bool format = false;
+  std::u16string replacement;
+};
+
+// The document's main text (Content): Find.
+class WordRange : public DispatchObject {
+ public:
+  WordRange(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document)
+      : session_(std::move(session)), document_(std::move(document)) {}
+  std::vector<MemberInfo> FindMembers(std::string_view name) override;
+  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+
+ private:
+  std::shared_ptr<WordSession> session_;
+  std::shared_ptr<WriterDocument> document_;
+  std::shared_ptr<WordFindSettings> find_ = std::make_shared<WordFindSettings>();
+};
+
+// Find: Text, MatchCase, MatchWholeWord, Format (read, write), Replacement, and Execute with the word
+// processor's 15 positional parameters.
+class WordFind : public DispatchObject {
+ public:
+  WordFind(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document,
+           std::shared_ptr<WordFindSettings> settings)
+      : session_(std::move(session)), document_(std::move(document)), settings_(std::move(settings)) {}
+  std::vector<MemberInfo> FindMembers(std::string_view name) override;
+  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+
+ private:
+  InvokeStatus Execute(std::vector<InvokeArg>& args, Variant& result);
+
+  std::shared_ptr<WordSession> session_;
+  std::shared_ptr<WriterDocument> document_;
+  std::shared_ptr<WordFindSettings> settings_;
+};
+
+// Replacement: Text (read, write).
+class WordReplacement : public DispatchObject {
+ public:
+  explicit WordReplacement(std::shared_ptr<WordFindSettings> settings) : settings_(std::move(settings)) {}
+  std::vector<MemberInfo> FindMembers(std::string_view name) override;
+  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+
+ private:
+  std::shared_ptr<WordFindSettings> settings_;
+};
+
+}  // namespace rc

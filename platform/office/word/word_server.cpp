@@ -1,0 +1,16 @@
+#include "platform/office/word/word_server.h"
+
+#include "platform/automation/com_object.h"
+#include "platform/office/word/word_objects.h"
+
+namespace rc {
+
+void RegisterWordServer() {
+  RegisterServer("Word.Application", []() -> std::shared_ptr<DispatchObject> {
+    std::shared_ptr<WordSession> session = WordSession::Start();
+    if (!session) return nullptr;
+    return std::make_shared<WordApplication>(std::move(session));
+  });
+}
+
+}  // namespace rc

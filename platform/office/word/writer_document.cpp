@@ -1,0 +1,155 @@
+#include "platform/office/word/writer_document.h"
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <filesystem>
+#include <osl/file.hxx>
+
+#include "platform/office/word/document_store.h"
+
+namespace rc {
+namespace uno = css::uno;
+using css::beans::PropertyValue;
+
+namespace {
+
+rtl::OUString U(const std::string& s) { return rtl::OUString(s.data(), s.size(), RTL_TEXTENCODING_UTF8); }
+rtl::OUString U(const std::u16string& s) {
+  return rtl::OUString(reinterpret_cast<const sal_Unicode*>(s.data()), static_cast<sal_Int32>(s.size()));
+}
+
+PropertyValue Property(const char* name, const uno::Any& value) {
+  PropertyValue property;
+  property.Name = rtl::OUString::createFromAscii(name);
+  property.Value = value;
+  return property;
+}
+
+}  // namespace
+
+InvokeStatus WriterDocument::Load(WordSession& session, const std::string& url, bool readOnly,
+                                  std::shared_ptr<WriterDocument>& opened) {
+  opened.reset();
+  auto document = std::make_shared<WriterDocument>();
+  InvokeStatus status = session.Call([&] {
+    const PropertyValue list[] = {Property("Hidden", uno::Any(true)),
+                                  Property("ReadOnly", uno::Any(readOnly))};
+    uno::Sequence<PropertyValue> properties(list, 2);
+    uno::Reference<css::lang::XComponent> component =
+        session.Desktop()->loadComponentFromURL(U(url), "_blank", 0, properties);
+    if (!component.is()) return false;
+    // A file that loads as anything but a text document (a workbook, a drawing) is not a word document.
+    uno::Reference<css::text::XTextDocument> text(component, uno::UNO_QUERY);
+    uno::Reference<css::util::XReplaceable> replaceable(component, uno::UNO_QUERY);
+    if (!text.is() || !replaceable.is()) {
+      uno::Reference<css::util::XCloseable> closeable(component, uno::UNO_QUERY);
+      if (closeable.is()) closeable->close(true);
+      return false;
+    }
+    document->component_ = component;
+    document->replaceable_ = replaceable;
+    return true;
+  });
+  if (status == InvokeStatus::Ok) opened = document;
+  return status;
+}
+
+bool WriterDocument::PrepareDescriptor(const WordSearch& search, const std::u16string& replacement) {
+  bool fresh = !descriptor_.is();
+  if (fresh) {
+    descriptor_ = replaceable_->createReplaceDescriptor();
+    if (!descriptor_.is()) return false;
+  }
+  if (fresh || search.text != searchSet_.text) descriptor_->setSearchString(U(search.text));
+  if (fresh || replacement != replacementSet_) descriptor_->setReplaceString(U(replacement));
+  uno::Reference<css::beans::XPropertySet> properties(descriptor_, uno::UNO_QUERY_THROW);
+  if (fresh || search.matchCase != searchSet_.matchCase)
+    properties->setPropertyValue("SearchCaseSensitive", uno::Any(search.matchCase));
+  if (fresh || search.matchWholeWord != searchSet_.matchWholeWord)
+    properties->setPropertyValue("SearchWords", uno::Any(search.matchWholeWord));
+  if (fresh) properties->setPropertyValue("SearchRegularExpression", uno::Any(false));
+  searchSet_ = search;
+  replacementSet_ = replacement;
+  return true;
+}
+
+InvokeStatus WriterDocument::Execute(WordSession& session, const WordSearch& search, WordReplace replace,
+                                     const std::u16string& replacement, bool& found) {
+  found = false;
+  if (!IsOpen()) return Unusable();
+  // An empty search finds nothing, as in the word processor without formatting to look for.
+  if (search.text.empty()) return InvokeStatus::Ok;
+  return session.Call([&] {
+    if (!PrepareDescriptor(search, replacement)) {
+      descriptor_.clear();
+      return false;
+    }
+    uno::Reference<css::util::XSearchDescriptor> descriptor(descriptor_.get());
+    if (replace == WordReplace::All) {
+      found = replaceable_->replaceAll(descriptor) > 0;
+      return true;
+    }
+    uno::Reference<css::text::XTextRange> first(replaceable_->findFirst(descriptor), uno::UNO_QUERY);
+    found = first.is();
+    if (found && replace == WordReplace::One) first->setString(U(replacement));
+    return true;
+  });
+}
+
+InvokeStatus WriterDocument::SaveAs(WordSession& session, const std::string& path) {
+  if (!IsOpen()) return Unusable();
+  std::error_code ec;
+  std::filesystem::path target = std::filesystem::absolute(path, ec);
+  if (ec || target.filename().empty()) return InvokeStatus::Exception;
+  // A folder that does not exist fails here, without a call into the office.
+  if (!std::filesystem::is_directory(target.parent_path(), ec)) return InvokeStatus::Exception;
+  std::string temporary = TemporaryPathBeside(target.string());
+  rtl::OUString url;
+  if (osl::FileBase::getFileURLFromSystemPath(U(temporary), url) != osl::FileBase::E_None)
+    return InvokeStatus::Exception;
+  InvokeStatus status = session.Call([&] {
+    uno::Reference<css::frame::XStorable> storable(component_, uno::UNO_QUERY_THROW);
+    const PropertyValue list[] = {Property("FilterName", uno::Any(U(FilterForPath(target.string())))),
+                                  Property("Overwrite", uno::Any(true))};
+    uno::Sequence<PropertyValue> properties(list, 2);
+    storable->storeToURL(url, properties);
+    return true;
+  });
+  if (status == InvokeStatus::Ok) {
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) status = InvokeStatus::Exception;
+  }
+  if (status != InvokeStatus::Ok) std::filesystem::remove(temporary, ec);
+  return status;
+}
+
+InvokeStatus WriterDocument::Close(WordSession& session) {
+  if (!IsOpen()) return Unusable();
+  InvokeStatus status = session.Call([&] {
+    uno::Reference<css::util::XCloseable> closeable(component_, uno::UNO_QUERY_THROW);
+    closeable->close(true);
+    return true;
+  });
+  // Whatever the office answered, the document is gone for its caller: a veto or a dead office leaves
+  // nothing that could still be used.
+  Drop();
+  session.Closed(this);
+  return status;
+}
+
+void WriterDocument::Forget() {
+  Drop();
+  ended_ = true;
+}
+
+void WriterDocument::Drop() {
+  descriptor_.clear();
+  replaceable_.clear();
+  component_.clear();
+}
+
+}  // namespace rc

@@ -1,0 +1,383 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "platform/automation/com_object.h"
+#include "platform/office/word/word_server.h"
+#include "tests/office/word/writer_fixture.h"
+
+namespace rc::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kRed = 0xFF0000;
+
+// The template of every test: marks in body text and in table cells, several times, bold, underlined and
+// coloured, adjacent, and with Chinese text around them.
+TemplateSpec Template() {
+  TemplateSpec spec;
+  spec.paragraphs = {
+      {Plain("合同编号："), Bold("#A#"), Plain("，甲方："), Underlined("#B#"), Plain("。")},
+      {Plain("相邻"), Plain("#A##B#"), Plain("与"), Plain("#AA#"), Plain("以及"), Colored("#C#", kRed)},
+      {Plain("再次 #A# 结束 #Z#")},
+  };
+  spec.tableRows = 2;
+  spec.tableColumns = 2;
+  spec.cells = {{Bold("#A#")}, {Plain("名称"), Underlined("#B#")}, {Colored("#C#", kRed)}, {Plain("#D#")}};
+  return spec;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The soffice processes this test program started, besides the fixture's own.
+std::vector<pid_t> ServerOffices(pid_t fixture) {
+  std::vector<pid_t> pids;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string stat = ReadFile(entry.path() / "stat");
+    size_t close = stat.rfind(')');
+    if (close == std::string::npos || stat.find("(soffice.bin)") == std::string::npos) continue;
+    char state = 0;
+    int parent = 0;
+    if (sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) != 2) continue;
+    pid_t pid = std::stoi(name);
+    if (parent == getpid() && pid != fixture && state != 'Z') pids.push_back(pid);
+  }
+  return pids;
+}
+
+// The find-and-replace of one mark exactly as the export makes it: ten tries of document, Content, Find,
+// Replacement, Text := replacement by reference, Execute with 15 positions and three Variants.
+int ReplaceInDocument(const ComObject& document, Text find, Text replacement, int tries) {
+  int n = 0;
+  for (int i = 0; i < tries; ++i) {
+    ComObject content = document.ReadObject("Content");
+    ComObject finder = content.ReadObject("Find");
+    ComObject replacer = finder.ReadObject("Replacement");
+    replacer.Write("Text", Arg::Ref(replacement));
+    Variant text, yes, no;
+    text.Set(find);
+    yes.Set(true);
+    no.Set(false);
+    if (finder.CallBool("Execute", {text, Arg(), Arg(), Arg(), Arg(), Arg(), Arg(), Arg(), no, Arg(), yes}))
+      ++n;
+  }
+  return n;
+}
+
+// One Execute call with the given positions (1-based) set and every other omitted.
+bool Execute(const ComObject& finder, std::map<int, Arg> given) {
+  Args args;
+  for (auto& [position, arg] : given) {
+    if (args.size() < static_cast<size_t>(position)) args.resize(position);
+    args[position - 1] = arg;
+  }
+  return finder.CallBool("Execute", args);
+}
+
+class WordServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterWordServer();
+    fixture_ = new WriterFixture();
+    dir_ = new fs::path(fs::temp_directory_path() / ("rc-word-test-" + std::to_string(getpid())));
+    fs::create_directories(*dir_);
+    ASSERT_TRUE(fixture_->Ready());
+    ASSERT_TRUE(fixture_->Make(Template(), Path("template.docx"), "MS Word 2007 XML"));
+    ASSERT_TRUE(fixture_->Make(Template(), Path("template.doc"), "MS Word 97"));
+  }
+  static void TearDownTestSuite() {
+    delete fixture_;
+    fs::remove_all(*dir_);
+    delete dir_;
+  }
+  void TearDown() override {
+    if (!app_.IsEmpty()) app_.Call("Quit");
+    app_.Clear();
+    EXPECT_TRUE(ServerOffices(fixture_->Pid()).empty());
+  }
+
+  static std::string Path(const std::string& name) { return (*dir_ / name).string(); }
+  ComObject Open(const std::string& path) {
+    return app_.ReadObject("Documents").CallObject("Open", {FromUtf8(path)});
+  }
+
+  static WriterFixture* fixture_;
+  static fs::path* dir_;
+  ComObject app_;
+};
+
+WriterFixture* WordServerTest::fixture_ = nullptr;
+fs::path* WordServerTest::dir_ = nullptr;
+
+TEST_F(WordServerTest, ReplaceAllKeepsEachMarksFormattingInBodyAndTable) {
+  for (const char* name : {"template.docx", "template.doc"}) {
+    SCOPED_TRACE(name);
+    std::string before = ReadFile(Path(name));
+    ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+    ComObject document = Open(Path(name));
+    ASSERT_FALSE(document.IsEmpty());
+    EXPECT_EQ(ReplaceInDocument(document, "#A#", T("张三"), 10), 1);
+    EXPECT_EQ(ReplaceInDocument(document, "#B#", "Acme", 10), 1);
+    EXPECT_EQ(ReplaceInDocument(document, "#C#", T("红色"), 10), 1);
+    EXPECT_EQ(ReplaceInDocument(document, "#Q#", "never", 10), 0);
+    std::string out = Path("out.doc");
+    document.Call("SaveAs", {FromUtf8(out)});
+    EXPECT_EQ(AutomationLastError(), 0);
+    document.Call("Close");
+    EXPECT_EQ(AutomationLastError(), 0);
+
+    EXPECT_EQ(ReadFile(out).substr(0, 4), "\xD0\xCF\x11\xE0");
+    DocumentContent content;
+    ASSERT_TRUE(fixture_->Read(out, content));
+    EXPECT_EQ(content.Count("张三"), 4);
+    EXPECT_EQ(content.Count("Acme"), 3);
+    EXPECT_EQ(content.Count("红色"), 2);
+    EXPECT_EQ(content.Count("#A#"), 0);
+    EXPECT_EQ(content.Count("#AA#"), 1);
+    EXPECT_EQ(content.Count("#Z#"), 1);
+    EXPECT_EQ(content.Count("#D#"), 1);
+    EXPECT_NE(content.text.find("合同编号：张三，甲方：Acme。"), std::string::npos) << content.text;
+    EXPECT_NE(content.text.find("相邻张三Acme与#AA#以及红色"), std::string::npos) << content.text;
+    EXPECT_NE(content.text.find("\n张三\n名称Acme\n红色\n#D#\n"), std::string::npos) << content.text;
+    EXPECT_TRUE(content.RunWith("张三").bold);
+    EXPECT_TRUE(content.RunWith("Acme").underline);
+    EXPECT_EQ(content.RunWith("红色").color, kRed);
+    EXPECT_FALSE(content.RunWith("再次").bold);
+    EXPECT_EQ(ReadFile(Path(name)), before);
+    app_.Call("Quit");
+    app_.Clear();
+  }
+}
+
+TEST_F(WordServerTest, ReplaceOneReplacesTheFirstOccurrenceKeepingItsFormatting) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject document = Open(Path("template.docx"));
+  ComObject finder = document.ReadObject("Content").ReadObject("Find");
+  EXPECT_TRUE(Execute(finder, {{1, "#A#"}, {9, false}, {10, T("第一")}, {11, 1}}));
+  EXPECT_EQ(AutomationLastError(), 0);
+  document.Call("SaveAs", {FromUtf8(Path("one.docx"))});
+  ASSERT_EQ(AutomationLastError(), 0);
+  DocumentContent content;
+  ASSERT_TRUE(fixture_->Read(Path("one.docx"), content));
+  EXPECT_EQ(content.Count("第一"), 1);
+  EXPECT_EQ(content.Count("#A#"), 3);
+  EXPECT_NE(content.text.find("合同编号：第一，"), std::string::npos) << content.text;
+  EXPECT_TRUE(content.RunWith("第一").bold);
+}
+
+TEST_F(WordServerTest, FindWithoutReplaceTellsWhetherTheTextOccurs) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject document = Open(Path("template.doc"));
+  ComObject finder = document.ReadObject("Content").ReadObject("Find");
+  struct Case {
+    const char* find;
+    std::map<int, Arg> more;
+    bool found;
+  } cases[] = {
+      {"#Q#", {{11, true}}, false},    // replace-all of a text that occurs nowhere
+      {"#Q#", {{11, 2}}, false},       // wdReplaceAll
+      {"#D#", {}, true},               // find only, in a table cell
+      {"名称", {}, true},              // Chinese text
+      {".*", {{11, true}}, false},     // no regular expressions
+      {"#A#B#", {{11, true}}, false},  // the adjacent marks are not this text
+      {"#a#", {}, true},               // the matching options omitted: case is not matched
+      {"#a#", {{2, true}}, false},     // MatchCase
+      {"", {{11, true}}, false},       // an empty find finds nothing
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.find);
+    std::map<int, Arg> given = c.more;
+    given[1] = Arg(T(c.find));
+    EXPECT_EQ(Execute(finder, given), c.found);
+    EXPECT_EQ(AutomationLastError(), 0);
+  }
+  // Nothing was replaced by any of them.
+  document.Call("SaveAs", {FromUtf8(Path("found.docx"))});
+  DocumentContent content;
+  ASSERT_TRUE(fixture_->Read(Path("found.docx"), content));
+  EXPECT_EQ(content.Count("#A#"), 4);
+  EXPECT_EQ(content.Count("#D#"), 1);
+}
+
+TEST_F(WordServerTest, ReplacementsAreLiteral) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  struct Case {
+    std::string replacement;  // UTF-8
+    std::string expected;
+  } cases[] = {
+      {"x#A#y", "合同编号：x#A#y，甲方"},
+      {"$1\\n.*&", "合同编号：$1\\n.*&，甲方"},
+      {"😀𠀋", "合同编号：😀𠀋，甲方"},
+      {"", "合同编号：，甲方"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.replacement);
+    ComObject document = Open(Path("template.docx"));
+    ComObject finder = document.ReadObject("Content").ReadObject("Find");
+    Text replacement = FromUtf8(c.replacement);
+    finder.ReadObject("Replacement").Write("Text", Arg::Ref(replacement));
+    EXPECT_TRUE(Execute(finder, {{1, "#A#"}, {9, false}, {11, true}}));
+    std::string out = Path("literal.docx");
+    document.Call("SaveAs", {FromUtf8(out)});
+    document.Call("Close");
+    DocumentContent content;
+    ASSERT_TRUE(fixture_->Read(out, content));
+    EXPECT_NE(content.text.find(c.expected), std::string::npos) << content.text;
+    EXPECT_EQ(content.Count("#A#"), c.replacement == "x#A#y" ? 4 : 0);
+    EXPECT_EQ(content.Count("#AA#"), 1);
+  }
+}
+
+TEST_F(WordServerTest, SaveAsWritesTheFormatTheNameSaysAndReplacesAnExistingFile) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject document = Open(Path("template.doc"));
+  ReplaceInDocument(document, "#D#", T("丁"), 10);
+  fs::path folder = *dir_ / "saved";
+  fs::create_directories(folder);
+  std::ofstream((folder / "old.DOC").string()) << "not a document";
+  struct Case {
+    const char* name;
+    std::string magic;
+  } cases[] = {{"new.docx", "PK\x03\x04"}, {"new.doc", "\xD0\xCF\x11\xE0"}, {"old.DOC", "\xD0\xCF\x11\xE0"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path out = folder / c.name;
+    document.Call("SaveAs", {FromUtf8(out.string())});
+    EXPECT_EQ(AutomationLastError(), 0);
+    EXPECT_EQ(ReadFile(out).substr(0, 4), c.magic);
+    DocumentContent content;
+    ASSERT_TRUE(fixture_->Read(out.string(), content));
+    EXPECT_EQ(content.Count("丁"), 1);
+    EXPECT_EQ(content.Count("#A#"), 4);
+  }
+  // Nothing but the documents themselves is left in the folder.
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().filename().string().rfind(".~", 0), std::string::npos) << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 3);
+}
+
+TEST_F(WordServerTest, SaveAsIntoAFolderThatCannotTakeItFailsLeavingNothing) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject document = Open(Path("template.docx"));
+  for (std::string out :
+       {Path("missing/out.doc"), Path("template.docx/out.doc"), std::string("/proc/out.doc")}) {
+    SCOPED_TRACE(out);
+    document.Call("SaveAs", {FromUtf8(out)});
+    EXPECT_EQ(AutomationLastError(), -11);
+    EXPECT_FALSE(fs::exists(out));
+  }
+  for (const auto& entry : fs::directory_iterator("/proc"))
+    EXPECT_EQ(entry.path().filename().string().rfind(".~out", 0), std::string::npos);
+  // The document is still usable.
+  document.Call("SaveAs", {FromUtf8(Path("after.doc"))});
+  EXPECT_EQ(AutomationLastError(), 0);
+  EXPECT_TRUE(fs::exists(Path("after.doc")));
+}
+
+TEST_F(WordServerTest, DocumentsAddOpenCountAndClose) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject documents = app_.ReadObject("Documents");
+  ComObject blank = documents.CallObject("Add");
+  ASSERT_FALSE(blank.IsEmpty());
+  EXPECT_EQ(documents.ReadNumber("Count"), 1);
+  // Opened right after the blank one, the template is a document of its own; the blank one stays open.
+  ComObject opened = documents.CallObject("Open", {FromUtf8(Path("template.docx"))});
+  ASSERT_FALSE(opened.IsEmpty());
+  EXPECT_EQ(documents.ReadNumber("Count"), 2);
+  EXPECT_FALSE(Execute(blank.ReadObject("Content").ReadObject("Find"), {{1, "#A#"}, {11, true}}));
+  EXPECT_EQ(AutomationLastError(), 0);
+  opened.Call("Close");
+  EXPECT_EQ(AutomationLastError(), 0);
+  EXPECT_EQ(app_.ReadObject("Documents").ReadNumber("Count"), 1);
+  // A closed document answers nothing any more.
+  EXPECT_FALSE(Execute(opened.ReadObject("Content").ReadObject("Find"), {{1, "#A#"}, {11, true}}));
+  EXPECT_EQ(AutomationLastError(), -11);
+  opened.Call("SaveAs", {FromUtf8(Path("closed.doc"))});
+  EXPECT_EQ(AutomationLastError(), -11);
+  EXPECT_FALSE(fs::exists(Path("closed.doc")));
+}
+
+TEST_F(WordServerTest, OpeningAMissingFileFailsAndNothingElseBreaks) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject documents = app_.ReadObject("Documents");
+  for (std::string path : {Path("missing.docx"), dir_->string(), std::string("")}) {
+    SCOPED_TRACE(path);
+    EXPECT_TRUE(documents.CallObject("Open", {FromUtf8(path)}).IsEmpty());
+    EXPECT_NE(AutomationLastError(), 0);
+  }
+  EXPECT_EQ(documents.ReadNumber("Count"), 0);
+  ComObject document = documents.CallObject("Open", {FromUtf8(Path("template.doc"))});
+  EXPECT_FALSE(document.IsEmpty());
+  EXPECT_EQ(ReplaceInDocument(document, "#A#", "a", 10), 1);
+}
+
+TEST_F(WordServerTest, VisibleReadsBackWhatWasWritten) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  EXPECT_FALSE(app_.ReadBool("Visible"));
+  EXPECT_TRUE(app_.Write("visible", true));
+  EXPECT_TRUE(app_.ReadBool("VISIBLE"));
+  EXPECT_TRUE(app_.Write("Visible", false));
+  EXPECT_FALSE(app_.ReadBool("Visible"));
+  EXPECT_EQ(app_.ReadText("NoSuchMember"), "");
+  EXPECT_EQ(AutomationLastError(), -3);
+}
+
+TEST_F(WordServerTest, QuitAndTheLastReleaseEndTheOffice) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject document = Open(Path("template.docx"));
+  ASSERT_EQ(ServerOffices(fixture_->Pid()).size(), 1u);
+  app_.Call("Quit");
+  EXPECT_EQ(AutomationLastError(), 0);
+  EXPECT_TRUE(ServerOffices(fixture_->Pid()).empty());
+  // Objects held past the quit fail quietly.
+  document.Call("SaveAs", {FromUtf8(Path("quit.doc"))});
+  EXPECT_EQ(AutomationLastError(), -18);
+  EXPECT_TRUE(app_.ReadObject("Documents").CallObject("Add").IsEmpty());
+  EXPECT_EQ(AutomationLastError(), -18);
+  app_.Clear();
+
+  // Not quit: releasing the application and everything it handed out ends the office as well.
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  document = Open(Path("template.docx"));
+  ASSERT_FALSE(document.IsEmpty());
+  app_.Clear();
+  EXPECT_EQ(ServerOffices(fixture_->Pid()).size(), 1u);  // the document still reaches it
+  document.Clear();
+  EXPECT_TRUE(ServerOffices(fixture_->Pid()).empty());
+}
+
+TEST_F(WordServerTest, AKilledOfficeGivesFailuresNotHangs) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject documents = app_.ReadObject("Documents");
+  ComObject first = documents.CallObject("Open", {FromUtf8(Path("template.doc"))});
+  ASSERT_FALSE(first.IsEmpty());
+  first.Call("Close");
+  std::vector<pid_t> offices = ServerOffices(fixture_->Pid());
+  ASSERT_EQ(offices.size(), 1u);
+  kill(offices[0], SIGKILL);
+  EXPECT_TRUE(documents.CallObject("Open", {FromUtf8(Path("template.doc"))}).IsEmpty());
+  EXPECT_EQ(AutomationLastError(), -18);
+  EXPECT_FALSE(Execute(first.ReadObject("Content").ReadObject("Find"), {{1, "#A#"}, {11, true}}));
+  EXPECT_NE(AutomationLastError(), 0);
+  app_.Call("Quit");
+  app_.Clear();
+  EXPECT_TRUE(ServerOffices(fixture_->Pid()).empty());
+}
+
+}  // namespace
+}  // namespace rc::test

@@ -84,9 +84,15 @@ InvokeStatus WriterDocument::Execute(WordSession& session, const WordSearch& sea
   // An empty search finds nothing, as in the word processor without formatting to look for.
   if (search.text.empty()) return InvokeStatus::Ok;
   return session.Call([&] {
-    if (!PrepareDescriptor(search, replacement)) {
+    // A descriptor left half-prepared by a failed call is made afresh by the next one.
+    try {
+      if (!PrepareDescriptor(search, replacement)) {
+        descriptor_.clear();
+        return false;
+      }
+    } catch (...) {
       descriptor_.clear();
-      return false;
+      throw;
     }
     uno::Reference<css::util::XSearchDescriptor> descriptor(descriptor_.get());
     if (replace == WordReplace::All) {

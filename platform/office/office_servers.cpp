@@ -2,12 +2,14 @@
 
 #include "platform/automation/com_object.h"
 #include "platform/office/calc_objects.h"
+#include "platform/office/word/word_server.h"
 
 namespace rc {
 
 void RegisterOfficeServers() {
   RegisterServer("Excel.Application",
                  [] { return std::shared_ptr<DispatchObject>(CalcApplication::Start()); });
+  RegisterWordServer();
 }
 
 OfficeProcess* OfficeProcessOf(const std::shared_ptr<DispatchObject>& application) {

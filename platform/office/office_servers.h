@@ -9,7 +9,8 @@ namespace rc {
 
 class OfficeProcess;
 
-// Registers "Excel.Application" (LibreOffice Calc) in the ProgID registry.
+// Registers "Excel.Application" (LibreOffice Calc) and "Word.Application" (LibreOffice Writer) in the ProgID
+// registry.
 void RegisterOfficeServers();
 
 // The office process behind an application object of these servers; null for any other object.

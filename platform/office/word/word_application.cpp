@@ -1,7 +1,7 @@
 // Application and its Documents collection.
 #include <filesystem>
-#include <osl/file.hxx>
 
+#include "platform/office/document_store.h"
 #include "platform/office/word/word_objects.h"
 
 namespace rc {
@@ -11,24 +11,19 @@ MemberInfo Member(const char* name, MemberKind kind, std::vector<ParamInfo> para
   return MemberInfo{name, kind, std::move(params), false};
 }
 
-// The file URL of a path given as a text; "" when it names no existing file.
-std::string FileUrl(const Variant& path) {
+// The file URL of a path given as a text; empty when it names no existing file.
+rtl::OUString ExistingFileUrl(const Variant& path) {
   std::u16string utf16;
-  if (!ArgString(path, utf16)) return "";
+  if (!ArgString(path, utf16) || utf16.empty()) return rtl::OUString();
+  std::string file = ToUtf8(FromUtf16(utf16));
   std::error_code ec;
-  std::filesystem::path file = std::filesystem::absolute(ToUtf8(FromUtf16(utf16)), ec);
-  if (ec || !std::filesystem::is_regular_file(file, ec)) return "";
-  std::string system = file.string();
-  rtl::OUString url;
-  if (osl::FileBase::getFileURLFromSystemPath(
-          rtl::OUString(system.data(), system.size(), RTL_TEXTENCODING_UTF8), url) != osl::FileBase::E_None)
-    return "";
-  return rtl::OUStringToOString(url, RTL_TEXTENCODING_UTF8).getStr();
+  if (!std::filesystem::is_regular_file(file, ec)) return rtl::OUString();
+  return FileUrl(file);
 }
 
 }  // namespace
 
-std::vector<MemberInfo> WordApplication::FindMembers(std::string_view name) {
+std::vector<MemberInfo> WordApplicationObject::FindMembers(std::string_view name) {
   static const MemberTable table{
       Member("Visible", MemberKind::PropertyGet),
       Member("Visible", MemberKind::PropertyPut, {RequiredParam()}),
@@ -38,8 +33,8 @@ std::vector<MemberInfo> WordApplication::FindMembers(std::string_view name) {
   return table.Find(name);
 }
 
-InvokeStatus WordApplication::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args,
-                                     Variant& result) {
+InvokeStatus WordApplicationObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args,
+                                           Variant& result) {
   if (member.name == "Visible" && member.kind == MemberKind::PropertyGet) {
     result = Variant::Bool(session_->Visible());
   } else if (member.name == "Visible") {
@@ -47,14 +42,14 @@ InvokeStatus WordApplication::Invoke(const MemberInfo& member, std::vector<Invok
     if (args.empty() || !ArgBool(args.back().value, visible)) return InvokeStatus::TypeMismatch;
     session_->SetVisible(visible);
   } else if (member.name == "Documents") {
-    result = Variant::Object(std::make_shared<WordDocuments>(session_));
+    result = Variant::Object(std::make_shared<WordDocumentsObject>(session_));
   } else {
     session_->Quit();
   }
   return InvokeStatus::Ok;
 }
 
-std::vector<MemberInfo> WordDocuments::FindMembers(std::string_view name) {
+std::vector<MemberInfo> WordDocumentsObject::FindMembers(std::string_view name) {
   static const MemberTable table{
       Member("Add", MemberKind::Method),
       Member("Open", MemberKind::Method, {RequiredParam()}),
@@ -63,24 +58,25 @@ std::vector<MemberInfo> WordDocuments::FindMembers(std::string_view name) {
   return table.Find(name);
 }
 
-InvokeStatus WordDocuments::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) {
+InvokeStatus WordDocumentsObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args,
+                                         Variant& result) {
   if (member.name == "Count") {
     result = Variant::Int(session_->OpenCount());
     return InvokeStatus::Ok;
   }
-  std::string url = "private:factory/swriter";
+  rtl::OUString url("private:factory/swriter");
   if (member.name == "Open") {
     const Variant* path = GivenArg(args, 0);
     if (!path) return InvokeStatus::ParamNotOptional;
-    url = FileUrl(*path);
+    url = ExistingFileUrl(*path);
     // A missing file fails here, without a call into the office.
-    if (url.empty()) return InvokeStatus::Exception;
+    if (url.isEmpty()) return InvokeStatus::Exception;
   }
   std::shared_ptr<WriterDocument> document;
   InvokeStatus status = WriterDocument::Load(*session_, url, member.name == "Open", document);
   if (status != InvokeStatus::Ok) return status;
   session_->Opened(document);
-  result = Variant::Object(std::make_shared<WordDocument>(session_, document));
+  result = Variant::Object(std::make_shared<WordDocumentObject>(session_, document));
   return InvokeStatus::Ok;
 }
 

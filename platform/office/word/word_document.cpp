@@ -3,7 +3,7 @@
 
 namespace rc {
 
-std::vector<MemberInfo> WordDocument::FindMembers(std::string_view name) {
+std::vector<MemberInfo> WordDocumentObject::FindMembers(std::string_view name) {
   static const MemberTable table{
       MemberInfo{"SaveAs", MemberKind::Method, {RequiredParam()}, false},
       MemberInfo{"Close", MemberKind::Method, {}, false},
@@ -12,9 +12,10 @@ std::vector<MemberInfo> WordDocument::FindMembers(std::string_view name) {
   return table.Find(name);
 }
 
-InvokeStatus WordDocument::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) {
+InvokeStatus WordDocumentObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args,
+                                        Variant& result) {
   if (member.name == "Content") {
-    result = Variant::Object(std::make_shared<WordRange>(session_, document_));
+    result = Variant::Object(std::make_shared<WordRangeObject>(session_, document_));
     return InvokeStatus::Ok;
   }
   if (member.name == "Close") return document_->Close(*session_);

@@ -30,17 +30,17 @@ bool ReplaceOf(const Variant& value, WordReplace& replace) {
 
 }  // namespace
 
-std::vector<MemberInfo> WordRange::FindMembers(std::string_view name) {
+std::vector<MemberInfo> WordRangeObject::FindMembers(std::string_view name) {
   static const MemberTable table{Get("Find")};
   return table.Find(name);
 }
 
-InvokeStatus WordRange::Invoke(const MemberInfo&, std::vector<InvokeArg>&, Variant& result) {
-  result = Variant::Object(std::make_shared<WordFind>(session_, document_, find_));
+InvokeStatus WordRangeObject::Invoke(const MemberInfo&, std::vector<InvokeArg>&, Variant& result) {
+  result = Variant::Object(std::make_shared<WordFindObject>(session_, document_, find_));
   return InvokeStatus::Ok;
 }
 
-std::vector<MemberInfo> WordFind::FindMembers(std::string_view name) {
+std::vector<MemberInfo> WordFindObject::FindMembers(std::string_view name) {
   static const MemberTable table{
       Get("Text"),           Put("Text"),
       Get("MatchCase"),      Put("MatchCase"),
@@ -51,11 +51,11 @@ std::vector<MemberInfo> WordFind::FindMembers(std::string_view name) {
   return table.Find(name);
 }
 
-InvokeStatus WordFind::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) {
+InvokeStatus WordFindObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) {
   WordFindSettings& s = *settings_;
   if (member.name == "Execute") return Execute(args, result);
   if (member.name == "Replacement") {
-    result = Variant::Object(std::make_shared<WordReplacement>(settings_));
+    result = Variant::Object(std::make_shared<WordReplacementObject>(settings_));
     return InvokeStatus::Ok;
   }
   if (member.kind == MemberKind::PropertyGet) {
@@ -77,7 +77,7 @@ InvokeStatus WordFind::Invoke(const MemberInfo& member, std::vector<InvokeArg>& 
 }
 
 // Given arguments become the find object's settings, as in the word processor; missing ones keep them.
-InvokeStatus WordFind::Execute(std::vector<InvokeArg>& args, Variant& result) {
+InvokeStatus WordFindObject::Execute(std::vector<InvokeArg>& args, Variant& result) {
   WordFindSettings s = *settings_;
   WordReplace replace = WordReplace::None;
   const Variant* given;
@@ -96,13 +96,13 @@ InvokeStatus WordFind::Execute(std::vector<InvokeArg>& args, Variant& result) {
   return status;
 }
 
-std::vector<MemberInfo> WordReplacement::FindMembers(std::string_view name) {
+std::vector<MemberInfo> WordReplacementObject::FindMembers(std::string_view name) {
   static const MemberTable table{Get("Text"), Put("Text")};
   return table.Find(name);
 }
 
-InvokeStatus WordReplacement::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args,
-                                     Variant& result) {
+InvokeStatus WordReplacementObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args,
+                                           Variant& result) {
   if (member.kind == MemberKind::PropertyGet) {
     result = Variant::String(settings_->replacement);
     return InvokeStatus::Ok;

@@ -13,9 +13,9 @@
 namespace rc {
 
 // Application: Visible (read, write), Documents, Quit().
-class WordApplication : public DispatchObject {
+class WordApplicationObject : public DispatchObject {
  public:
-  explicit WordApplication(std::shared_ptr<WordSession> session) : session_(std::move(session)) {}
+  explicit WordApplicationObject(std::shared_ptr<WordSession> session) : session_(std::move(session)) {}
   std::vector<MemberInfo> FindMembers(std::string_view name) override;
   InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
 
@@ -24,9 +24,9 @@ class WordApplication : public DispatchObject {
 };
 
 // Documents: Add() a blank document, Open(FileName) read-only as a new document, Count of the open ones.
-class WordDocuments : public DispatchObject {
+class WordDocumentsObject : public DispatchObject {
  public:
-  explicit WordDocuments(std::shared_ptr<WordSession> session) : session_(std::move(session)) {}
+  explicit WordDocumentsObject(std::shared_ptr<WordSession> session) : session_(std::move(session)) {}
   std::vector<MemberInfo> FindMembers(std::string_view name) override;
   InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
 
@@ -35,9 +35,9 @@ class WordDocuments : public DispatchObject {
 };
 
 // Document: SaveAs(FileName), Close(), Content.
-class WordDocument : public DispatchObject {
+class WordDocumentObject : public DispatchObject {
  public:
-  WordDocument(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document)
+  WordDocumentObject(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document)
       : session_(std::move(session)), document_(std::move(document)) {}
   std::vector<MemberInfo> FindMembers(std::string_view name) override;
   InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
@@ -55,9 +55,9 @@ struct WordFindSettings {
 };
 
 // The document's main text (Content): Find.
-class WordRange : public DispatchObject {
+class WordRangeObject : public DispatchObject {
  public:
-  WordRange(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document)
+  WordRangeObject(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document)
       : session_(std::move(session)), document_(std::move(document)) {}
   std::vector<MemberInfo> FindMembers(std::string_view name) override;
   InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
@@ -70,10 +70,10 @@ class WordRange : public DispatchObject {
 
 // Find: Text, MatchCase, MatchWholeWord, Format (read, write), Replacement, and Execute with the word
 // processor's 15 positional parameters.
-class WordFind : public DispatchObject {
+class WordFindObject : public DispatchObject {
  public:
-  WordFind(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document,
-           std::shared_ptr<WordFindSettings> settings)
+  WordFindObject(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document,
+                 std::shared_ptr<WordFindSettings> settings)
       : session_(std::move(session)), document_(std::move(document)), settings_(std::move(settings)) {}
   std::vector<MemberInfo> FindMembers(std::string_view name) override;
   InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
@@ -87,9 +87,10 @@ class WordFind : public DispatchObject {
 };
 
 // Replacement: Text (read, write).
-class WordReplacement : public DispatchObject {
+class WordReplacementObject : public DispatchObject {
  public:
-  explicit WordReplacement(std::shared_ptr<WordFindSettings> settings) : settings_(std::move(settings)) {}
+  explicit WordReplacementObject(std::shared_ptr<WordFindSettings> settings)
+      : settings_(std::move(settings)) {}
   std::vector<MemberInfo> FindMembers(std::string_view name) override;
   InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
 

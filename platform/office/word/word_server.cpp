@@ -9,7 +9,7 @@ void RegisterWordServer() {
   RegisterServer("Word.Application", []() -> std::shared_ptr<DispatchObject> {
     std::shared_ptr<WordSession> session = WordSession::Start();
     if (!session) return nullptr;
-    return std::make_shared<WordApplication>(std::move(session));
+    return std::make_shared<WordApplicationObject>(std::move(session));
   });
 }
 

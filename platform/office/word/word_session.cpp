@@ -1,7 +1,6 @@
 #include "platform/office/word/word_session.h"
 
 #include <com/sun/star/frame/Desktop.hpp>
-#include <com/sun/star/lang/DisposedException.hpp>
 
 #include "platform/office/word/writer_document.h"
 
@@ -9,29 +8,21 @@ namespace rc {
 namespace uno = css::uno;
 
 std::shared_ptr<WordSession> WordSession::Start() {
-  std::shared_ptr<OfficeProcess> process = OfficeProcess::Start();
-  if (!process) return nullptr;
-  return std::shared_ptr<WordSession>(new WordSession(std::move(process)));
+  std::shared_ptr<OfficeSession> office = OfficeSession::Start();
+  if (!office) return nullptr;
+  return std::shared_ptr<WordSession>(new WordSession(std::move(office)));
 }
 
 WordSession::~WordSession() { Quit(); }
 
 InvokeStatus WordSession::Call(const std::function<bool()>& work) {
-  if (!process_->Alive()) return InvokeStatus::Other;
-  try {
-    OfficeProcess::CallGuard guard(*process_);
-    return work() ? InvokeStatus::Ok : InvokeStatus::Exception;
-  } catch (const css::lang::DisposedException&) {
-    process_->MarkDead();
-    return InvokeStatus::Other;
-  } catch (const uno::Exception&) {
-    // A connection that broke under the call surfaces as a runtime exception of the bridge.
-    return process_->Alive() ? InvokeStatus::Exception : InvokeStatus::Other;
-  }
+  bool done = false;
+  InvokeStatus status = office_->Call([&] { done = work(); });
+  return status == InvokeStatus::Ok && !done ? InvokeStatus::Exception : status;
 }
 
 uno::Reference<css::frame::XDesktop2> WordSession::Desktop() {
-  if (!desktop_.is()) desktop_ = css::frame::Desktop::create(process_->Context());
+  if (!desktop_.is()) desktop_ = css::frame::Desktop::create(office_->Process().Context());
   return desktop_;
 }
 
@@ -58,8 +49,8 @@ void WordSession::Quit() {
   }
   for (auto& document : open) document->Forget();
   desktop_.clear();
-  // Stopping closes what is still open in the office before it terminates, so no lock file stays behind.
-  process_->Stop();
+  // Ending the office closes what is still open in it before it terminates, so no lock file stays behind.
+  office_->Quit();
 }
 
 }  // namespace rc

@@ -1,5 +1,6 @@
-// One running word processor as the objects of one "Word.Application" share it: the soffice process, the
-// calls into it under the deadline, and the documents it has open. The last object to let go ends it.
+// One running word processor as the objects of one "Word.Application" share it: the office session (process
+// and calls under the deadline), its desktop, and the documents it has open. The last object to let go ends
+// it.
 #pragma once
 
 #include <com/sun/star/frame/XDesktop2.hpp>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "platform/automation/dispatch_object.h"
-#include "platform/office/office_process.h"
+#include "platform/office/office_session.h"
 
 namespace rc {
 
@@ -23,14 +24,13 @@ class WordSession {
   WordSession(const WordSession&) = delete;
   WordSession& operator=(const WordSession&) = delete;
 
-  // Runs work under the call deadline. work returns false for a failure the office reports without
-  // throwing; that and a raised exception give Exception. A dead office, a broken connection or a call past
-  // the deadline give Other, and so does every call after it.
+  // Runs work as the office session does (under the call deadline, its failures mapped); work returns false
+  // for a failure the office reports without throwing, which gives Exception.
   InvokeStatus Call(const std::function<bool()>& work);
+  OfficeSession& Office() { return *office_; }
 
-  // The office's desktop and context (only inside Call).
+  // The office's desktop (only inside Call).
   css::uno::Reference<css::frame::XDesktop2> Desktop();
-  css::uno::Reference<css::uno::XComponentContext> Context() const { return process_->Context(); }
 
   // The documents open in this application, in the order they were opened.
   void Opened(const std::shared_ptr<WriterDocument>& document);
@@ -44,9 +44,9 @@ class WordSession {
   void Quit();
 
  private:
-  explicit WordSession(std::shared_ptr<OfficeProcess> process) : process_(std::move(process)) {}
+  explicit WordSession(std::shared_ptr<OfficeSession> office) : office_(std::move(office)) {}
 
-  std::shared_ptr<OfficeProcess> process_;
+  std::shared_ptr<OfficeSession> office_;
   css::uno::Reference<css::frame::XDesktop2> desktop_;
   std::mutex mutex_;
   std::vector<std::shared_ptr<WriterDocument>> open_;

@@ -2,25 +2,18 @@
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
-#include <com/sun/star/util/XCloseable.hpp>
 #include <filesystem>
-#include <osl/file.hxx>
 
-#include "platform/office/word/document_store.h"
+#include "platform/office/document_store.h"
+#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;
 using css::beans::PropertyValue;
 
 namespace {
-
-rtl::OUString U(const std::string& s) { return rtl::OUString(s.data(), s.size(), RTL_TEXTENCODING_UTF8); }
-rtl::OUString U(const std::u16string& s) {
-  return rtl::OUString(reinterpret_cast<const sal_Unicode*>(s.data()), static_cast<sal_Int32>(s.size()));
-}
 
 PropertyValue Property(const char* name, const uno::Any& value) {
   PropertyValue property;
@@ -31,7 +24,7 @@ PropertyValue Property(const char* name, const uno::Any& value) {
 
 }  // namespace
 
-InvokeStatus WriterDocument::Load(WordSession& session, const std::string& url, bool readOnly,
+InvokeStatus WriterDocument::Load(WordSession& session, const rtl::OUString& url, bool readOnly,
                                   std::shared_ptr<WriterDocument>& opened) {
   opened.reset();
   auto document = std::make_shared<WriterDocument>();
@@ -40,18 +33,21 @@ InvokeStatus WriterDocument::Load(WordSession& session, const std::string& url, 
                                   Property("ReadOnly", uno::Any(readOnly))};
     uno::Sequence<PropertyValue> properties(list, 2);
     uno::Reference<css::lang::XComponent> component =
-        session.Desktop()->loadComponentFromURL(U(url), "_blank", 0, properties);
+        session.Desktop()->loadComponentFromURL(url, "_blank", 0, properties);
     if (!component.is()) return false;
     // A file that loads as anything but a text document (a workbook, a drawing) is not a word document.
     uno::Reference<css::text::XTextDocument> text(component, uno::UNO_QUERY);
     uno::Reference<css::util::XReplaceable> replaceable(component, uno::UNO_QUERY);
-    if (!text.is() || !replaceable.is()) {
-      uno::Reference<css::util::XCloseable> closeable(component, uno::UNO_QUERY);
+    uno::Reference<css::frame::XStorable> storable(component, uno::UNO_QUERY);
+    uno::Reference<css::util::XCloseable> closeable(component, uno::UNO_QUERY);
+    if (!text.is() || !replaceable.is() || !storable.is()) {
       if (closeable.is()) closeable->close(true);
       return false;
     }
     document->component_ = component;
     document->replaceable_ = replaceable;
+    document->storable_ = storable;
+    document->closeable_ = closeable;
     return true;
   });
   if (status == InvokeStatus::Ok) opened = document;
@@ -64,8 +60,8 @@ bool WriterDocument::PrepareDescriptor(const WordSearch& search, const std::u16s
     descriptor_ = replaceable_->createReplaceDescriptor();
     if (!descriptor_.is()) return false;
   }
-  if (fresh || search.text != searchSet_.text) descriptor_->setSearchString(U(search.text));
-  if (fresh || replacement != replacementSet_) descriptor_->setReplaceString(U(replacement));
+  if (fresh || search.text != searchSet_.text) descriptor_->setSearchString(FromU16(search.text));
+  if (fresh || replacement != replacementSet_) descriptor_->setReplaceString(FromU16(replacement));
   uno::Reference<css::beans::XPropertySet> properties(descriptor_, uno::UNO_QUERY_THROW);
   if (fresh || search.matchCase != searchSet_.matchCase)
     properties->setPropertyValue("SearchCaseSensitive", uno::Any(search.matchCase));
@@ -101,43 +97,26 @@ InvokeStatus WriterDocument::Execute(WordSession& session, const WordSearch& sea
     }
     uno::Reference<css::text::XTextRange> first(replaceable_->findFirst(descriptor), uno::UNO_QUERY);
     found = first.is();
-    if (found && replace == WordReplace::One) first->setString(U(replacement));
+    if (found && replace == WordReplace::One) first->setString(FromU16(replacement));
     return true;
   });
 }
 
 InvokeStatus WriterDocument::SaveAs(WordSession& session, const std::string& path) {
   if (!IsOpen()) return Unusable();
+  // The office would create a missing folder; the word processor fails instead, and so does this, without a
+  // call into the office.
   std::error_code ec;
-  std::filesystem::path target = std::filesystem::absolute(path, ec);
-  if (ec || target.filename().empty()) return InvokeStatus::Exception;
-  // A folder that does not exist fails here, without a call into the office.
-  if (!std::filesystem::is_directory(target.parent_path(), ec)) return InvokeStatus::Exception;
-  std::string temporary = TemporaryPathBeside(target.string());
-  rtl::OUString url;
-  if (osl::FileBase::getFileURLFromSystemPath(U(temporary), url) != osl::FileBase::E_None)
+  if (!std::filesystem::is_directory(std::filesystem::absolute(path, ec).parent_path(), ec))
     return InvokeStatus::Exception;
-  InvokeStatus status = session.Call([&] {
-    uno::Reference<css::frame::XStorable> storable(component_, uno::UNO_QUERY_THROW);
-    const PropertyValue list[] = {Property("FilterName", uno::Any(U(FilterForPath(target.string())))),
-                                  Property("Overwrite", uno::Any(true))};
-    uno::Sequence<PropertyValue> properties(list, 2);
-    storable->storeToURL(url, properties);
-    return true;
-  });
-  if (status == InvokeStatus::Ok) {
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) status = InvokeStatus::Exception;
-  }
-  if (status != InvokeStatus::Ok) std::filesystem::remove(temporary, ec);
-  return status;
+  return StoreDocument(session.Office(), storable_, path);
 }
 
 InvokeStatus WriterDocument::Close(WordSession& session) {
   if (!IsOpen()) return Unusable();
   InvokeStatus status = session.Call([&] {
-    uno::Reference<css::util::XCloseable> closeable(component_, uno::UNO_QUERY_THROW);
-    closeable->close(true);
+    if (!closeable_.is()) return false;
+    closeable_->close(true);
     return true;
   });
   // Whatever the office answered, the document is gone for its caller: a veto or a dead office leaves
@@ -155,6 +134,8 @@ void WriterDocument::Forget() {
 void WriterDocument::Drop() {
   descriptor_.clear();
   replaceable_.clear();
+  storable_.clear();
+  closeable_.clear();
   component_.clear();
 }
 

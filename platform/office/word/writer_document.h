@@ -2,7 +2,9 @@
 // replace over the whole main text, store, close. Every method runs its office calls through the session.
 #pragma once
 
+#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XReplaceDescriptor.hpp>
 #include <com/sun/star/util/XReplaceable.hpp>
 #include <memory>
@@ -24,7 +26,7 @@ enum class WordReplace { None, One, All };
 class WriterDocument {
  public:
   // A new blank document (url "private:factory/swriter") or a file, read-only; opened is null on failure.
-  static InvokeStatus Load(WordSession& session, const std::string& url, bool readOnly,
+  static InvokeStatus Load(WordSession& session, const rtl::OUString& url, bool readOnly,
                            std::shared_ptr<WriterDocument>& opened);
 
   // Finds search in the main text, table cells included, and replaces the first or every occurrence
@@ -52,6 +54,8 @@ class WriterDocument {
 
   css::uno::Reference<css::lang::XComponent> component_;
   css::uno::Reference<css::util::XReplaceable> replaceable_;
+  css::uno::Reference<css::frame::XStorable> storable_;
+  css::uno::Reference<css::util::XCloseable> closeable_;
   // One descriptor per document, changed only where a search differs from the last one: a repeated find
   // then costs a single call into the office.
   css::uno::Reference<css::util::XReplaceDescriptor> descriptor_;

@@ -9,7 +9,9 @@
 #include <map>
 
 #include "platform/automation/com_object.h"
+#include "platform/office/office_servers.h"
 #include "platform/office/word/word_server.h"
+#include "platform/office/word_units/word_units.h"
 #include "tests/office/word/writer_fixture.h"
 
 namespace rc::test {
@@ -376,6 +378,44 @@ TEST_F(WordServerTest, AKilledOfficeGivesFailuresNotHangs) {
   EXPECT_NE(AutomationLastError(), 0);
   app_.Call("Quit");
   app_.Clear();
+  EXPECT_TRUE(ServerOffices(fixture_->Pid()).empty());
+}
+
+// The units over the production registry, as the template pick and three rows of an export use them.
+TEST_F(WordServerTest, TheUnitsDriveThePickAndTheExport) {
+  RegisterOfficeServers();
+  WordApp word;
+  WordDocuments documents;
+  ASSERT_TRUE(word.Create());
+  ASSERT_TRUE(documents.Attach(word, true));
+  Text templatePath = FromUtf8(Path("template.doc"));
+  ASSERT_TRUE(documents.Open(templatePath));
+  EXPECT_TRUE(documents.Close());
+  EXPECT_FALSE(documents.Open(FromUtf8(Path("gone.doc"))));
+  const char* names[] = {"赵钱", "孙李", "周吴"};
+  for (int row = 0; row < 3; ++row) {
+    ASSERT_TRUE(documents.Open(templatePath));
+    word.SetApplicationVisible(false);
+    ComObject document = documents.GetDocument();
+    EXPECT_EQ(ReplaceInDocument(document, "#A#", T(names[row]), 10), 1);
+    EXPECT_EQ(ReplaceInDocument(document, "#B#", ToText(row), 10), 1);
+    EXPECT_EQ(ReplaceInDocument(document, "#E#", "x", 10), 0);
+    document.Clear();
+    documents.SaveAs(FromUtf8(Path("row" + std::to_string(row) + ".doc")));
+    EXPECT_TRUE(documents.Close());
+  }
+  // Only the blank document is left open.
+  EXPECT_EQ(word.Application().ReadObject("Documents").ReadNumber("Count"), 1);
+  for (int row = 0; row < 3; ++row) {
+    DocumentContent content;
+    ASSERT_TRUE(fixture_->Read(Path("row" + std::to_string(row) + ".doc"), content));
+    EXPECT_EQ(content.Count(names[row]), 4);
+    EXPECT_EQ(content.Count("#B#"), 0);
+    EXPECT_TRUE(content.RunWith(names[row]).bold);
+  }
+  documents.Release();
+  word.Quit();
+  word.Release();
   EXPECT_TRUE(ServerOffices(fixture_->Pid()).empty());
 }
 

@@ -30,6 +30,16 @@ struct WorkbookCore {
   std::map<sal_Int32, sal_Int16> formatTypes;  // number format key -> css::util::NumberFormat type bits
 };
 
+// The options of the last Find, which FindNext and FindPrevious continue (the object model has neither).
+struct FindOptions {
+  bool set = false;
+  rtl::OUString what;
+  sal_Int16 searchType = 0;  // 0 formulas, 1 values, 2 comments
+  bool wholeCell = false;
+  bool byRows = true;
+  bool matchCase = false;
+};
+
 // What every object of one application shares; the last object released ends the office.
 struct CalcContext {
   std::shared_ptr<OfficeSession> session;
@@ -38,6 +48,7 @@ struct CalcContext {
   std::shared_ptr<DispatchObject> application;        // the object model's Application
   std::mutex mutex;
   std::map<css::lang::XComponent*, std::shared_ptr<WorkbookCore>> cores;
+  FindOptions lastFind;
 
   // The core of a loaded document (only inside a Call); null when it is no spreadsheet.
   std::shared_ptr<WorkbookCore> CoreOf(const css::uno::Reference<css::lang::XComponent>& component);
@@ -101,11 +112,12 @@ class CalcWorksheet : public NativeObject, public std::enable_shared_from_this<C
  public:
   CalcWorksheet(CalcContextPtr context, std::shared_ptr<WorkbookCore> core,
                 std::shared_ptr<CalcWorkbook> workbook, css::uno::Reference<css::sheet::XSpreadsheet> sheet);
+  InvokeStatus Range(std::vector<InvokeArg>& args, Variant& result);
+  const css::uno::Reference<css::sheet::XSpreadsheet>& Sheet() const { return sheet_; }
 
  private:
   InvokeStatus Name(Variant& result);
   InvokeStatus Index(Variant& result);
-  InvokeStatus Range(std::vector<InvokeArg>& args, Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   CalcContextPtr context_;
   std::shared_ptr<WorkbookCore> core_;
@@ -117,15 +129,19 @@ class CalcRange : public NativeObject {
  public:
   // cell is set when the address names one cell.
   CalcRange(CalcContextPtr context, std::shared_ptr<WorkbookCore> core, std::shared_ptr<CalcWorksheet> sheet,
-            Variant address, css::uno::Reference<css::table::XCell> cell);
+            Variant address, css::uno::Reference<css::table::XCellRange> range,
+            css::uno::Reference<css::table::XCell> cell);
 
  private:
   InvokeStatus Value(std::vector<InvokeArg>& args, Variant& result);
+  InvokeStatus Find(std::vector<InvokeArg>& args, Variant& result);
+  InvokeStatus FindNext(std::vector<InvokeArg>& args, bool backwards, Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   CalcContextPtr context_;
   std::shared_ptr<WorkbookCore> core_;
   std::shared_ptr<CalcWorksheet> sheet_;
   Variant address_;
+  css::uno::Reference<css::table::XCellRange> range_;
   css::uno::Reference<css::table::XCell> cell_;
 };
 

@@ -1,10 +1,12 @@
 // A range: the value of one cell read from the native API, everything else from the object model.
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
+#include <com/sun/star/sheet/XCellAddressable.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 #include <com/sun/star/util/NumberFormat.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
+#include <com/sun/star/util/XSearchable.hpp>
 
 #include "platform/office/calc_objects.h"
 #include "platform/office/uno_text.h"
@@ -33,16 +35,96 @@ sal_Int16 FormatType(WorkbookCore& core, sal_Int32 key) {
 
 CalcRange::CalcRange(CalcContextPtr context, std::shared_ptr<WorkbookCore> core,
                      std::shared_ptr<CalcWorksheet> sheet, Variant address,
-                     uno::Reference<css::table::XCell> cell)
+                     uno::Reference<css::table::XCellRange> range, uno::Reference<css::table::XCell> cell)
     : NativeObject(context->session),
       context_(context),
       core_(std::move(core)),
       sheet_(std::move(sheet)),
       address_(std::move(address)),
+      range_(std::move(range)),
       cell_(std::move(cell)) {
   Define("Value", MemberKind::PropertyGet, 1,
          [this](std::vector<InvokeArg>& args, Variant& result) { return Value(args, result); });
   DefineForward("Value", MemberKind::PropertyPut, 2);
+  // What, After, LookIn, LookAt, SearchOrder, SearchDirection, MatchCase, MatchByte, SearchFormat
+  Define("Find", MemberKind::Method, 9,
+         [this](std::vector<InvokeArg>& args, Variant& result) { return Find(args, result); });
+  Define("FindNext", MemberKind::Method, 1,
+         [this](std::vector<InvokeArg>& args, Variant& result) { return FindNext(args, false, result); });
+  Define("FindPrevious", MemberKind::Method, 1,
+         [this](std::vector<InvokeArg>& args, Variant& result) { return FindNext(args, true, result); });
+}
+
+// The object model finds; its options are kept for FindNext and FindPrevious. As in the spreadsheet
+// application, an option left out keeps the value the last search gave it.
+InvokeStatus CalcRange::Find(std::vector<InvokeArg>& args, Variant& result) {
+  FindOptions& options = context_->lastFind;
+  Text what;
+  if (ArgAt(args, 0).ConvertToText(what)) options.what = FromU16(ToUtf16(what));
+  auto given = [&](size_t i, double& value) {
+    return !ArgAt(args, i).IsMissing() && ArgAt(args, i).ConvertToNumber(value);
+  };
+  double v;
+  if (given(2, v))
+    options.searchType = v == -4163 ? 1 : v == -4144 ? 2 : 0;  // xlValues, xlComments, xlFormulas
+  if (given(3, v)) options.wholeCell = v == 1;                 // xlWhole
+  if (given(4, v)) options.byRows = v != 2;                    // xlByColumns
+  bool matchCase;
+  if (!ArgAt(args, 6).IsMissing() && ArgAt(args, 6).ConvertToBool(matchCase)) options.matchCase = matchCase;
+  options.set = true;
+  return Forward("Find", MemberKind::Method, args, result);
+}
+
+// Continues the last search after the given cell, wrapping round at the end of the range; Nothing when
+// nothing matches.
+InvokeStatus CalcRange::FindNext(std::vector<InvokeArg>& args, bool backwards, Variant& result) {
+  const FindOptions options = context_->lastFind;
+  result = Variant::Object(nullptr);
+  if (!options.set) return InvokeStatus::Ok;
+  sal_Int32 afterColumn = -1, afterRow = -1;
+  const Variant& after = ArgAt(args, 0);
+  if (after.Type() == VariantType::Object && after.AsObject()) {
+    Variant row, column;
+    InvokeStatus status = ReadMember(after.AsObject(), "Row", {}, row);
+    if (status == InvokeStatus::Ok) status = ReadMember(after.AsObject(), "Column", {}, column);
+    if (status != InvokeStatus::Ok) return status;
+    afterRow = static_cast<sal_Int32>(row.GetNumber()) - 1;
+    afterColumn = static_cast<sal_Int32>(column.GetNumber()) - 1;
+  }
+  uno::Reference<css::table::XCell> found;
+  InvokeStatus status = session_->Call([&] {
+    uno::Reference<css::util::XSearchable> searchable;
+    if (range_.is())
+      searchable.set(range_, uno::UNO_QUERY_THROW);
+    else
+      searchable.set(cell_, uno::UNO_QUERY_THROW);
+    uno::Reference<css::util::XSearchDescriptor> descriptor = searchable->createSearchDescriptor();
+    descriptor->setSearchString(options.what);
+    uno::Reference<css::beans::XPropertySet> props(descriptor, uno::UNO_QUERY_THROW);
+    props->setPropertyValue("SearchBackwards", uno::Any(backwards));
+    props->setPropertyValue("SearchByRow", uno::Any(options.byRows));
+    props->setPropertyValue("SearchCaseSensitive", uno::Any(options.matchCase));
+    props->setPropertyValue("SearchWords", uno::Any(options.wholeCell));
+    props->setPropertyValue("SearchType", uno::Any(options.searchType));
+    uno::Reference<uno::XInterface> hit;
+    if (afterRow >= 0)
+      hit = searchable->findNext(sheet_->Sheet()->getCellByPosition(afterColumn, afterRow), descriptor);
+    if (!hit.is()) hit = searchable->findFirst(descriptor);
+    found.set(hit, uno::UNO_QUERY);
+  });
+  if (status != InvokeStatus::Ok || !found.is()) return status;
+  css::table::CellAddress position;
+  status = session_->Call([&] {
+    position = uno::Reference<css::sheet::XCellAddressable>(found, uno::UNO_QUERY_THROW)->getCellAddress();
+  });
+  if (status != InvokeStatus::Ok) return status;
+  std::u16string address;
+  for (sal_Int32 c = position.Column + 1; c > 0; c = (c - 1) / 26)
+    address.insert(address.begin(), static_cast<char16_t>(u'A' + (c - 1) % 26));
+  for (char ch : std::to_string(position.Row + 1)) address += static_cast<char16_t>(ch);
+  result = Variant::Object(
+      std::make_shared<CalcRange>(context_, core_, sheet_, Variant::String(address), nullptr, found));
+  return InvokeStatus::Ok;
 }
 
 // One cell's value as the object model gives it: text as a string, a number as a double, in a date or time

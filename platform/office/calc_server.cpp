@@ -105,6 +105,19 @@ CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context-
       if (!core) return InvokeStatus::Exception;
       return std::make_shared<CalcWorkbook>(context_, core)->Sheets(result);
     });
+  // A range of the active sheet, ours, so that FindNext and FindPrevious can continue a search on it.
+  Define("Range", MemberKind::Method, 2, [this](std::vector<InvokeArg>& args, Variant& result) {
+    std::shared_ptr<WorkbookCore> core;
+    InvokeStatus status = context_->ActiveCore(core);
+    if (status != InvokeStatus::Ok) return status;
+    if (!core) return Forward("Range", MemberKind::Method, args, result);
+    Variant sheet;
+    status = std::make_shared<CalcWorkbook>(context_, core)->ActiveSheet(sheet);
+    if (status != InvokeStatus::Ok) return status;
+    auto worksheet = std::dynamic_pointer_cast<CalcWorksheet>(sheet.AsObject());
+    if (!worksheet) return Forward("Range", MemberKind::Method, args, result);
+    return worksheet->Range(args, result);
+  });
   // With no document open, the object model's Selection takes the office down.
   Define("Selection", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>& args, Variant& result) {
     std::shared_ptr<WorkbookCore> core;

@@ -139,18 +139,19 @@ InvokeStatus CalcWorksheet::Range(std::vector<InvokeArg>& args, Variant& result)
     return Forward("Range", MemberKind::Method, args, result);
   sal_Int32 column, row;
   uno::Reference<css::table::XCell> cell;
+  uno::Reference<css::table::XCellRange> range;
   if (ParseCellAddress(address.AsString(), column, row)) {
     InvokeStatus status = session_->Call([&] { cell = sheet_->getCellByPosition(column, row); });
     if (status != InvokeStatus::Ok) return status;
   } else {
-    bool known = false;
     OUString text = FromU16(address.AsString());
-    InvokeStatus status = session_->Call([&] { known = sheet_->getCellRangeByName(text).is(); });
+    InvokeStatus status = session_->Call([&] { range = sheet_->getCellRangeByName(text); });
     if (status == InvokeStatus::Other) return status;
     // What the native API does not know (whole columns, names of other forms) the object model may.
-    if (status != InvokeStatus::Ok || !known) return Forward("Range", MemberKind::Method, args, result);
+    if (status != InvokeStatus::Ok || !range.is()) return Forward("Range", MemberKind::Method, args, result);
   }
-  result = Variant::Object(std::make_shared<CalcRange>(context_, core_, shared_from_this(), address, cell));
+  result =
+      Variant::Object(std::make_shared<CalcRange>(context_, core_, shared_from_this(), address, range, cell));
   return InvokeStatus::Ok;
 }
 

@@ -153,6 +153,40 @@ TEST_F(ExportRoad, ObjectModelPathsOfOtherOperations) {
   EXPECT_EQ(found.ReadText("Address", {false, false}), "A4") << AutomationLastError();
 }
 
+// The object model lacks FindNext and FindPrevious: ours continue the last Find, wrapping round.
+TEST_F(ExportRoad, FindNextAndFindPreviousContinueTheLastFind) {
+  ASSERT_FALSE(OpenFixture().IsEmpty());
+  ComObject sheet = app_.ReadObject("ActiveSheet");
+  for (const char* cell : {"C5", "C7"})
+    sheet.ReadObject("Range", {cell}).Write("Value", Variant::FromText("x"));
+  Text area = "A1:C14", what = "x";
+  ComObject range = sheet.ReadObject("Range", {Arg::Ref(area)});
+  Variant start = app_.ReadVariant("Range", {"C14"});
+  ComObject found = range.CallObject("Find", {Arg(what), start, -4163, 1, 1, 1, false, false});
+  ASSERT_EQ(found.ReadText("Address", {false, false}), "C5");
+  struct Step {
+    const char* member;
+    const char* after;
+    const char* found;
+  } steps[] = {{"FindNext", "C5", "C7"},
+               {"FindNext", "C7", "C5"},
+               {"FindPrevious", "C7", "C5"},
+               {"FindPrevious", "C5", "C7"}};
+  for (const Step& step : steps) {
+    Text after = step.after;
+    Variant cell = app_.ReadVariant("Range", {Arg::Ref(after)});
+    EXPECT_EQ(app_.ReadObject("Range", {Arg::Ref(area)})
+                  .CallObject(step.member, {cell})
+                  .ReadText("Address", {false, false}),
+              step.found)
+        << step.member << " after " << step.after << ": " << AutomationLastError();
+  }
+  Text none = "nowhere";
+  range.CallObject("Find", {Arg(none), start, -4163, 1});
+  EXPECT_TRUE(range.CallObject("FindNext", {start}).IsEmpty());
+  EXPECT_EQ(AutomationLastError(), 0);
+}
+
 TEST_F(ExportRoad, BadSheetIndicesAndAddressesReadAsEmptyText) {
   ASSERT_FALSE(OpenFixture().IsEmpty());
   for (int sheet : {0, 4, -1}) {

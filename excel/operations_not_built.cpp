@@ -15,19 +15,6 @@ namespace {
 
 }  // namespace
 
-// comments_pictures_names.cpp
-void ExcelApp::SetRangeComment(Text&, Text&, const int&) { NotBuilt("SetRangeComment"); }
-bool ExcelApp::SetCommentIndicator(OptionalParameter<int>) { NotBuilt("SetCommentIndicator"); }
-void ExcelApp::AddTransparentPicture(int, Text&, OptionalParameter<int>) {
-  NotBuilt("AddTransparentPicture");
-}
-void ExcelApp::AddDefinedName(int, Text&, Text&) { NotBuilt("AddDefinedName"); }
-void ExcelApp::AddHyperlink(int, Text&, OptionalParameter<int>, OptionalParameter<Text&>,
-                            OptionalParameter<Text&>, OptionalParameter<Text&>, OptionalParameter<Text&>) {
-  NotBuilt("AddHyperlink");
-}
-void ExcelApp::SetBackgroundPictureOnApplication(Text&) { NotBuilt("SetBackgroundPictureOnApplication"); }
-
 // validation_protection.cpp
 void ExcelApp::DeleteRangeValidation(Text&) { NotBuilt("DeleteRangeValidation"); }
 void ExcelApp::SetListValidation(int, Text&, Text&, Text&) { NotBuilt("SetListValidation"); }

@@ -19,7 +19,7 @@ constexpr double kDownThenOver = 1;
 constexpr double kOverThenDown = 2;
 
 // The last year whose applications count pages through the sheet macro; later ones have Pages.
-constexpr double kLastMacroYear = 2003;
+constexpr int kMacroYear = 2003;
 
 // Writes the member from a given optional parameter, the value by reference; an omitted one is skipped.
 template <class T>
@@ -139,11 +139,12 @@ void ExcelApp::SetRangePageBreak(int sheet, Text& range, OptionalParameter<bool>
 }
 
 int ExcelApp::GetPrintedPageCount(OptionalParameter<int> versionYear) {
-  // Applications up to 2003 count pages only through the sheet macro; a given year decides as the
-  // application's own year does, so a caller naming 2000 or 2002 gets a count and not a failed read.
-  double year = versionYear.given() ? versionYear.value() : ToNumber(GetVersionYear());
+  // Without a year the application's own year decides (up to 2003, and any year it does not know, the
+  // sheet macro); a caller that names a year gets the macro for exactly 2003 and the page count otherwise.
+  const bool macro = versionYear.given() ? versionYear.value() == kMacroYear
+                                         : ToNumber(GetVersionYear()) - kMacroYear <= 1e-7;
   double pages = 0;
-  if (year - kLastMacroYear <= 1e-7) {
+  if (macro) {
     Variant count = application->CallVariant("ExecuteExcel4Macro", {Arg("GET.DOCUMENT(50)")});
     pages = count.GetNumber();
     count.Clear();

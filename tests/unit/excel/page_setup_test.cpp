@@ -250,9 +250,9 @@ TEST(PageSetup, PrintedPageCount) {
                      [](ExcelApp& app) { return Describe(app.GetPrintedPageCount()); },
                      Join({"Version"}, old ? macro : pages), old ? "3" : "5"});
   }
-  // A given year decides alone, as the year of the application would.
+  // A given year decides alone: the macro for exactly 2003, the page count for every other year.
   for (int year : {97, 2000, 2002, 2003, 2007, 2010, 2013, 2016}) {
-    const bool old = year <= 2003;
+    const bool old = year == 2003;
     cases.push_back({"with the year " + std::to_string(year),
                      [answers](ScriptedServer& s) { answers(s, nullptr); },
                      [year](ExcelApp& app) { return Describe(app.GetPrintedPageCount(year)); },

@@ -1,0 +1,10 @@
+#include "app/globals.h"
+
+namespace rc {
+
+std::unique_ptr<ExcelApp> ExcelInstance;
+std::vector<Text> SheetNames;
+std::vector<Text> ColumnLetters;
+Text WordTemplatePath;
+
+}  // namespace rc

@@ -1,0 +1,30 @@
+#include "app/handler_table.h"
+
+#include <utility>
+
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/pickers.h"
+#include "platform/ui/runtime.h"
+
+namespace rc {
+
+void BindHandlers() {
+  const std::pair<const char*, void (*)(const Event&)> table[] = {
+      // main window
+      {"OnMainWindowCreated", OnMainWindowCreated},
+      {"OnMainWindowDestroyed", OnMainWindowDestroyed},
+      {"PickExcelTemplate", PickExcelTemplate},
+      {"PickWordTemplate", PickWordTemplate},
+      {"BrowseSaveFolder", BrowseSaveFolder},
+      {"ShowHelpWindow", ShowHelpWindow},
+      {"ShowHelpWindowFromMenu", ShowHelpWindowFromMenu},
+      // help window
+      {"OnHelpWindowCreated", OnHelpWindowCreated},
+      {"ShowNextHelpPage", ShowNextHelpPage},
+      {"ShowPreviousHelpPage", ShowPreviousHelpPage},
+  };
+  for (const auto& [name, handler] : table) RegisterHandler(name, handler);
+}
+
+}  // namespace rc

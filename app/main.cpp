@@ -1,0 +1,16 @@
+// The program file: the office servers, ExcelApp's message boxes, the word-processor units and the handlers
+// made known to the runtime, then the start routine.
+#include "app/excel_message_boxes.h"
+#include "app/handler_table.h"
+#include "app/startup.h"
+#include "app/word_unit_types.h"
+#include "platform/office/office_servers.h"
+#include "platform/ui/runtime.h"
+
+int main(int argc, char** argv) {
+  rc::RegisterOfficeServers();
+  rc::InstallExcelMessageBoxes();
+  rc::RegisterWordUnitTypes();
+  rc::BindHandlers();
+  return rc::RunProgram(argc, argv, rc::StartProgram);
+}

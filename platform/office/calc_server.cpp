@@ -1,6 +1,8 @@
 // The spreadsheet Application and its Workbooks collection.
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/sheet/XSheetFilterable.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
 #include "platform/office/calc_objects.h"
@@ -117,6 +119,32 @@ CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context-
     auto worksheet = std::dynamic_pointer_cast<CalcWorksheet>(sheet.AsObject());
     if (!worksheet) return Forward("Range", MemberKind::Method, args, result);
     return worksheet->Range(args, result);
+  });
+  // The spreadsheet application offers these on a worksheet; on the application they act on the active sheet.
+  for (MemberKind kind : {MemberKind::PropertyGet, MemberKind::PropertyPut})
+    Define("AutoFilterMode", kind, kind == MemberKind::PropertyPut ? 1 : 0,
+           [this, kind](std::vector<InvokeArg>& args, Variant& result) {
+             Variant sheet;
+             InvokeStatus status = ReadMember(context_->application, "ActiveSheet", {}, sheet);
+             if (status != InvokeStatus::Ok) return status;
+             if (sheet.Type() != VariantType::Object || !sheet.AsObject()) return InvokeStatus::Exception;
+             for (const MemberInfo& member : sheet.AsObject()->FindMembers("AutoFilterMode"))
+               if (member.kind == kind) return sheet.AsObject()->Invoke(member, args, result);
+             return InvokeStatus::MemberNotFound;
+           });
+  // The object model has no ShowAllData: the active sheet's filter is replaced by an empty one.
+  Define("ShowAllData", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    std::shared_ptr<WorkbookCore> core;
+    InvokeStatus status = context_->ActiveCore(core);
+    if (status != InvokeStatus::Ok) return status;
+    if (!core) return InvokeStatus::Exception;
+    result = Variant();
+    return context_->session->Call([&] {
+      uno::Reference<css::sheet::XSpreadsheetView> view(core->model->getCurrentController(),
+                                                        uno::UNO_QUERY_THROW);
+      uno::Reference<css::sheet::XSheetFilterable> sheet(view->getActiveSheet(), uno::UNO_QUERY_THROW);
+      sheet->filter(sheet->createFilterDescriptor(true));
+    });
   });
   // With no document open, the object model's Selection takes the office down.
   Define("Selection", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>& args, Variant& result) {

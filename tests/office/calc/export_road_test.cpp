@@ -187,6 +187,28 @@ TEST_F(ExportRoad, FindNextAndFindPreviousContinueTheLastFind) {
   EXPECT_EQ(AutomationLastError(), 0);
 }
 
+// The filter mode and ShowAllData, which the object model has on a worksheet only, on the application.
+TEST_F(ExportRoad, FilterModeAndShowAllDataActOnTheActiveSheet) {
+  ASSERT_FALSE(OpenFixture().IsEmpty());
+  EXPECT_FALSE(app_.ReadBool("AutoFilterMode"));
+  EXPECT_EQ(AutomationLastError(), 0);
+  Text block = "A1:A13", criterion = "42";
+  app_.ReadObject("Range", {Arg::Ref(block)}).Call("AutoFilter", {1, Arg(criterion)});
+  ASSERT_EQ(AutomationLastError(), 0);
+  auto hidden = [&](const char* cell) {
+    return app_.ReadObject("Range", {cell}).ReadObject("EntireRow").ReadBool("Hidden");
+  };
+  EXPECT_TRUE(app_.ReadBool("AutoFilterMode"));
+  EXPECT_TRUE(hidden("A4"));
+  EXPECT_FALSE(hidden("A8"));
+  app_.Call("ShowAllData");
+  EXPECT_EQ(AutomationLastError(), 0);
+  EXPECT_FALSE(hidden("A4"));
+  EXPECT_FALSE(hidden("A8"));
+  EXPECT_TRUE(app_.Write("AutoFilterMode", false));
+  EXPECT_FALSE(app_.ReadBool("AutoFilterMode"));
+}
+
 TEST_F(ExportRoad, BadSheetIndicesAndAddressesReadAsEmptyText) {
   ASSERT_FALSE(OpenFixture().IsEmpty());
   for (int sheet : {0, 4, -1}) {

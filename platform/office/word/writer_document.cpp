@@ -12,6 +12,7 @@
 
 #include "platform/office/document_store.h"
 #include "platform/office/uno_text.h"
+#include "platform/office/word/replacement_overlap.h"
 
 namespace rc {
 namespace uno = css::uno;
@@ -98,6 +99,11 @@ InvokeStatus WriterDocument::Execute(WordSession& session, const WordSearch& sea
   if (!IsOpen()) return Unusable();
   // An empty search finds nothing, as in the word processor without formatting to look for.
   if (search.text.empty()) return InvokeStatus::Ok;
+  // The export repeats each replace-all ten times; the repeats need no call when nothing can be found.
+  if (replace == WordReplace::All && settled_ && search.text == settledSearch_.text &&
+      search.matchCase == settledSearch_.matchCase &&
+      search.matchWholeWord == settledSearch_.matchWholeWord && replacement == settledReplacement_)
+    return InvokeStatus::Ok;
   return session.Call([&] {
     // A descriptor left half-prepared by a failed call is made afresh by the next one.
     try {
@@ -111,12 +117,19 @@ InvokeStatus WriterDocument::Execute(WordSession& session, const WordSearch& sea
     }
     uno::Reference<css::util::XSearchDescriptor> descriptor(descriptor_.get());
     if (replace == WordReplace::All) {
+      settled_ = false;
       found = replaceable_->replaceAll(descriptor) > 0;
+      settled_ = ReplacementCannotFormSearch(search.text, replacement);
+      settledSearch_ = search;
+      settledReplacement_ = replacement;
       return true;
     }
     uno::Reference<css::text::XTextRange> first(replaceable_->findFirst(descriptor), uno::UNO_QUERY);
     found = first.is();
-    if (found && replace == WordReplace::One) first->setString(FromU16(replacement));
+    if (found && replace == WordReplace::One) {
+      settled_ = false;
+      first->setString(FromU16(replacement));
+    }
     return true;
   });
 }

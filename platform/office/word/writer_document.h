@@ -61,6 +61,11 @@ class WriterDocument {
   css::uno::Reference<css::util::XReplaceDescriptor> descriptor_;
   WordSearch searchSet_;
   std::u16string replacementSet_;
+  // The last replace-all, while a repeat of it is known to find nothing: its replacement cannot form the
+  // searched text anew, and the text has not changed since.
+  bool settled_ = false;
+  WordSearch settledSearch_;
+  std::u16string settledReplacement_;
   bool ended_ = false;
 };
 

@@ -163,6 +163,29 @@ TEST_F(WordServerTest, ReplaceAllKeepsEachMarksFormattingInBodyAndTable) {
   }
 }
 
+// Repeated replace-alls stop finding only when nothing is left: a replacement that forms the mark anew with
+// the text beside it is found again by the next try.
+TEST_F(WordServerTest, RepeatedReplaceAllFindsWhatTheReplacementFormedAnew) {
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject document = Open(Path("template.docx"));
+  EXPECT_EQ(ReplaceInDocument(document, "#A#", "#A", 10), 2);  // "#A##B#" -> "#A#B#" -> "#AB#"
+  EXPECT_EQ(ReplaceInDocument(document, "#B#", T("乙"), 10), 1);
+  EXPECT_EQ(ReplaceInDocument(document, "#B#", T("乙"), 10), 0);
+  // A change by another find forms a mark that was replaced already: the next replace-all finds it.
+  EXPECT_EQ(ReplaceInDocument(document, "#D#", T("丁"), 10), 1);
+  ComObject finder = document.ReadObject("Content").ReadObject("Find");
+  EXPECT_TRUE(Execute(finder, {{1, "#Z#"}, {10, "#D#"}, {11, 1}}));
+  EXPECT_EQ(ReplaceInDocument(document, "#D#", T("丁"), 10), 1);
+  document.Call("SaveAs", {FromUtf8(Path("again.docx"))});
+  DocumentContent content;
+  ASSERT_TRUE(fixture_->Read(Path("again.docx"), content));
+  EXPECT_NE(content.text.find("相邻#AB#与"), std::string::npos) << content.text;
+  EXPECT_EQ(content.Count("#A#"), 0);
+  EXPECT_EQ(content.Count("乙"), 2);  // the paragraph and the cell; the third was taken by "#AB#"
+  EXPECT_EQ(content.Count("丁"), 2);
+  EXPECT_EQ(content.Count("#Z#"), 0);
+}
+
 TEST_F(WordServerTest, ReplaceOneReplacesTheFirstOccurrenceKeepingItsFormatting) {
   ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
   ComObject document = Open(Path("template.docx"));

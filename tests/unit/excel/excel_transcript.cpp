@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace rc::test {
@@ -62,6 +63,25 @@ std::string Describe(const std::vector<Text>& texts) {
   std::string out = "[";
   for (size_t i = 0; i < texts.size(); ++i) out += (i ? ", " : "") + Describe(texts[i]);
   return out + "]";
+}
+
+AnswersInTurn::AnswersInTurn(std::shared_ptr<ScriptedObject> inner,
+                             std::map<std::string, std::vector<Variant>> values)
+    : inner_(std::move(inner)), values_(std::move(values)) {}
+
+std::vector<MemberInfo> AnswersInTurn::FindMembers(std::string_view name) {
+  return inner_->FindMembers(name);
+}
+
+InvokeStatus AnswersInTurn::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) {
+  const InvokeStatus status = inner_->Invoke(member, args, result);
+  auto values = values_.find(member.name);
+  if (status == InvokeStatus::Ok && values != values_.end() && !values->second.empty()) {
+    size_t& next = next_[member.name];
+    result = values->second[std::min(next, values->second.size() - 1)];
+    ++next;
+  }
+  return status;
 }
 
 RecordedMessageBoxes::RecordedMessageBoxes(int answer) : answer_(answer), previous_(GetMessageBoxes()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,23 @@ std::string Describe(const char* text) = delete;  // describe a Text, not a lite
 std::string Describe(const Variant& value);
 std::string Describe(const ComObject& object);
 std::string Describe(const std::vector<Text>& texts);
+
+// A scripted object whose members answer with the next of their values each time they are invoked (the
+// last value again once the list is used up); every invocation still goes to the scripted object, which
+// records it and answers the members that have no values here. Answer a path's object with it:
+//   s.Answer("ActiveCell", Variant::Object(std::make_shared<AnswersInTurn>(
+//       s.Object("ActiveCell"), std::map<std::string, std::vector<Variant>>{{"Column", {...}}})));
+class AnswersInTurn : public DispatchObject {
+ public:
+  AnswersInTurn(std::shared_ptr<ScriptedObject> inner, std::map<std::string, std::vector<Variant>> values);
+  std::vector<MemberInfo> FindMembers(std::string_view name) override;
+  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+
+ private:
+  std::shared_ptr<ScriptedObject> inner_;
+  std::map<std::string, std::vector<Variant>> values_;  // by member name as the caller spells it
+  std::map<std::string, size_t> next_;
+};
 
 // Records the message boxes shown while it lives and answers each with answer.
 class RecordedMessageBoxes : public MessageBoxes {

@@ -136,26 +136,29 @@ TEST(Filtering, AdvancedFilterPlain) {
   });
 }
 
-// Multi-condition mode on sheet 1. The scripted active sheet answers alike before and after the criteria
-// sheet is added: its index is activeIndex and its name activeName throughout.
+// Multi-condition mode on sheet 1 of a workbook of one sheet, 数据, active at first. After the addition the
+// active sheet is the one named afterName, at index afterIndex.
 const std::string kCriteriaSheet = "多条件筛选临时工作表";
 
-std::function<void(ScriptedServer&)> MultiScript(int activeIndex, const std::string& activeName) {
-  return [activeIndex, activeName](ScriptedServer& s) {
-    s.Answer("ActiveSheet.Index", Variant::Int(activeIndex));
-    s.Answer("ActiveSheet.name", Variant::FromText(T(activeName)));
-    s.Answer(
-        "ActiveWorkbook.Sheets.Item(ref int " + std::to_string(activeIndex) + ").Range(ref \"B1\").Value",
-        Variant::FromText(T("城市")));
+std::function<void(ScriptedServer&)> MultiScript(const std::string& afterName, int afterIndex) {
+  return [afterName, afterIndex](ScriptedServer& s) {
+    auto activeSheet = std::make_shared<AnswersInTurn>(
+        s.Object("ActiveSheet"),
+        std::map<std::string, std::vector<Variant>>{
+            {"name", {Variant::FromText(T("数据")), Variant::FromText(T(afterName))}},
+            {"Index", {Variant::Int(1), Variant::Int(afterIndex)}}});
+    s.Answer("ActiveSheet", Variant::Object(activeSheet));
+    s.Answer("ActiveWorkbook.Sheets.Item(ref int 1).Range(ref \"B1\").Value", Variant::FromText(T("城市")));
     s.Answer("ActiveWorkbook.Sheets.Count", Variant::Int(1));
   };
 }
 
 Lines ActiveSheetReads() { return {"ActiveSheet", "ActiveSheet.name", "ActiveSheet.Index"}; }
 
-// Step 2 on the filtered sheet, the header read on the active sheet and the criteria sheet added.
-Lines MultiOpening(int activeIndex) {
-  const std::string header = "ActiveWorkbook.Sheets.Item(ref int " + std::to_string(activeIndex) + ")";
+// Step 2 on the filtered sheet, the header read on the active sheet (still sheet 1), the criteria sheet
+// added and the active sheet looked at again.
+Lines MultiOpening() {
+  const std::string header = "ActiveWorkbook.Sheets.Item(ref int 1)";
   return Join(
       {{"Worksheets", "Worksheets.Item(ref int 1)", "Worksheets.Item(ref int 1).Range(ref \"B1\")"},
        ActiveSheetReads(),
@@ -179,11 +182,12 @@ Lines Writes(const std::vector<std::string>& values) {
   return lines;
 }
 
-// The in-place filter of A1:D200 by the criteria text, the criteria sheet deleted, sheet 1 activated.
-Lines MultiClosing(const std::string& criteria, int activeIndex) {
+// The in-place filter of A1:D200 by the criteria text, the criteria sheet (index 2) deleted, sheet 1
+// activated.
+Lines MultiClosing(const std::string& criteria) {
   const std::string block = "Worksheets.Item(ref int 1).Range(ref \"A1:D200\")";
   const std::string criteriaRange = "Range(ref \"" + criteria + "\")";
-  const std::string deleted = "ActiveWorkbook.Sheets.Item(ref int " + std::to_string(activeIndex) + ")";
+  const std::string deleted = "ActiveWorkbook.Sheets.Item(ref int 2)";
   return {"Worksheets",
           "Worksheets.Item(ref int 1)",
           block,
@@ -222,26 +226,25 @@ TEST(Filtering, AdvancedFilterMultiCondition) {
   };
   std::vector<TranscriptCase> cases;
   for (const MultiRow& row : rows) {
-    cases.push_back({row.name, MultiScript(2, kCriteriaSheet),
+    cases.push_back({row.name, MultiScript(kCriteriaSheet, 2),
                      [list = row.list](ExcelApp& app) {
                        Text first = "B1", second = "A1:D200", criteria = "K1:K3", unique = "x",
                             values = T(list);
                        app.AdvancedFilterRange(first, second, 0, 1, 2, criteria, unique, true, values);
                        return Describe(criteria) + " " + Describe(unique);
                      },
-                     Join({MultiOpening(2), Writes(row.values), MultiClosing(row.criteria, 2)}),
+                     Join({MultiOpening(), Writes(row.values), MultiClosing(row.criteria)}),
                      "\"" + row.criteria + "\" \"x\""});
   }
-  cases.push_back({"a criteria sheet that cannot be added leaves the workbook's own sheets alone",
-                   MultiScript(1, "Data"),
-                   [](ExcelApp& app) {
-                     Text first = "B1", second = "A1:D200", criteria = "K1:K3", values = T("(北京,上海)");
-                     app.AdvancedFilterRange(first, second, 0, 1, {}, criteria, {}, true, values);
-                     return Describe(criteria);
-                   },
-                   Join({MultiOpening(1),
-                         {"Sheets", "Sheets.Item(ref int 1)", "call Sheets.Item(ref int 1).Activate()"}}),
-                   "\"K1:K3\""});
+  cases.push_back(
+      {"a criteria sheet that cannot be added leaves the workbook's own sheets alone", MultiScript("数据", 1),
+       [](ExcelApp& app) {
+         Text first = "B1", second = "A1:D200", criteria = "K1:K3", values = T("(北京,上海)");
+         app.AdvancedFilterRange(first, second, 0, 1, {}, criteria, {}, true, values);
+         return Describe(criteria);
+       },
+       Join({MultiOpening(), {"Sheets", "Sheets.Item(ref int 1)", "call Sheets.Item(ref int 1).Activate()"}}),
+       "\"K1:K3\""});
   ExpectTranscripts(cases);
 }
 

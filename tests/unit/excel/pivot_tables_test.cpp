@@ -502,26 +502,6 @@ TEST(PivotTables, FieldPlacement) {
   ExpectTranscripts(cases);
 }
 
-// An object that answers one member with the next of a list of values each time, and passes every
-// invocation on to a scripted object, which records it.
-class InTurn : public DispatchObject {
- public:
-  InTurn(std::shared_ptr<ScriptedObject> inner, std::string member, std::vector<Variant> values)
-      : inner_(std::move(inner)), member_(std::move(member)), values_(std::move(values)) {}
-  std::vector<MemberInfo> FindMembers(std::string_view name) override { return inner_->FindMembers(name); }
-  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override {
-    const InvokeStatus status = inner_->Invoke(member, args, result);
-    if (member.name == member_ && next_ < values_.size()) result = values_[next_++];
-    return status;
-  }
-
- private:
-  std::shared_ptr<ScriptedObject> inner_;
-  std::string member_;
-  std::vector<Variant> values_;
-  size_t next_ = 0;
-};
-
 // BuildPivotTableAutoRange on an active sheet (index 1) whose row 1 holds the given headers from column A
 // and whose active cell is in the given columns, one selection after the other.
 std::function<void(ScriptedServer&)> HeaderRow(const std::vector<std::string>& headers,
@@ -537,8 +517,9 @@ std::function<void(ScriptedServer&)> HeaderRow(const std::vector<std::string>& h
     }
     std::vector<Variant> columns;
     for (int column : activeColumns) columns.push_back(Variant::Double(column));
-    s.Answer("ActiveCell",
-             Variant::Object(std::make_shared<InTurn>(s.Object("ActiveCell"), "Column", columns)));
+    auto activeCell = std::make_shared<AnswersInTurn>(
+        s.Object("ActiveCell"), std::map<std::string, std::vector<Variant>>{{"Column", columns}});
+    s.Answer("ActiveCell", Variant::Object(activeCell));
   };
 }
 

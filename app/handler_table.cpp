@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "app/data_range.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/naming_rule.h"
 #include "app/pickers.h"
 #include "platform/ui/runtime.h"
 
@@ -19,6 +21,13 @@ void BindHandlers() {
       {"BrowseSaveFolder", BrowseSaveFolder},
       {"ShowHelpWindow", ShowHelpWindow},
       {"ShowHelpWindowFromMenu", ShowHelpWindowFromMenu},
+      {"DetectDataRange", DetectDataRange},
+      {"OnManualRangeClicked", OnManualRangeClicked},
+      {"FillEndColumnList", FillEndColumnList},
+      {"OnOneDocumentPerRowClicked", OnOneDocumentPerRowClicked},
+      {"OnNamePart1Selected", OnNamePart1Selected},
+      {"OnNamePart2Selected", OnNamePart2Selected},
+      {"OnNamePart3Selected", OnNamePart3Selected},
       // help window
       {"OnHelpWindowCreated", OnHelpWindowCreated},
       {"ShowNextHelpPage", ShowNextHelpPage},

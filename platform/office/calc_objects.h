@@ -67,6 +67,8 @@ class CalcApplication : public NativeObject {
 
  private:
   InvokeStatus FindFallback(Variant& result) override;
+  // The members ours where the object model lacks them (Cells, the page-count macro).
+  void DefineNativeGaps();
   CalcContextPtr context_;
 };
 
@@ -119,6 +121,9 @@ class CalcWorksheet : public NativeObject, public std::enable_shared_from_this<C
   InvokeStatus Name(Variant& result);
   InvokeStatus Index(Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
+  // The members ours where the object model lacks them or gets them wrong (Tab, PageSetup,
+  // DisplayPageBreaks).
+  void DefineNativeGaps();
   CalcContextPtr context_;
   std::shared_ptr<WorkbookCore> core_;
   std::shared_ptr<CalcWorkbook> workbook_;
@@ -137,6 +142,8 @@ class CalcRange : public NativeObject {
   InvokeStatus Find(std::vector<InvokeArg>& args, Variant& result);
   InvokeStatus FindNext(std::vector<InvokeArg>& args, bool backwards, Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
+  // The members ours where the object model lacks them or gets them wrong (Borders, RemoveDuplicates).
+  void DefineNativeGaps();
   CalcContextPtr context_;
   std::shared_ptr<WorkbookCore> core_;
   std::shared_ptr<CalcWorksheet> sheet_;

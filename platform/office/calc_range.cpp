@@ -53,6 +53,7 @@ CalcRange::CalcRange(CalcContextPtr context, std::shared_ptr<WorkbookCore> core,
          [this](std::vector<InvokeArg>& args, Variant& result) { return FindNext(args, false, result); });
   Define("FindPrevious", MemberKind::Method, 1,
          [this](std::vector<InvokeArg>& args, Variant& result) { return FindNext(args, true, result); });
+  DefineNativeGaps();
 }
 
 // The object model finds; its options are kept for FindNext and FindPrevious. As in the spreadsheet

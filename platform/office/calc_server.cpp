@@ -163,6 +163,7 @@ CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context-
     result = Variant();
     return InvokeStatus::Ok;
   });
+  DefineNativeGaps();
 }
 
 InvokeStatus CalcApplication::FindFallback(Variant& result) {

@@ -110,6 +110,7 @@ CalcWorksheet::CalcWorksheet(CalcContextPtr context, std::shared_ptr<WorkbookCor
          [this](std::vector<InvokeArg>&, Variant& result) { return Index(result); });
   Define("Range", MemberKind::Method, 2,
          [this](std::vector<InvokeArg>& args, Variant& result) { return Range(args, result); });
+  DefineNativeGaps();
 }
 
 InvokeStatus CalcWorksheet::Name(Variant& result) {

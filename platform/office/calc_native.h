@@ -1,0 +1,65 @@
+// Members of the spreadsheet objects that the automation object model lacks or gets wrong, answered by our
+// own code over the native API: borders in every line style, a sheet's tab, its page setup's zoom, fit and
+// page count, the page-break display, removing duplicates.
+#pragma once
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <functional>
+#include <memory>
+
+#include "platform/office/native_object.h"
+
+namespace rc {
+
+// An object of ours whose members are defined from outside; its counterpart comes from finder (none when
+// finder is empty or gives nothing: then what we do not define fails as unknown).
+class CalcNative : public NativeObject {
+ public:
+  using Finder = std::function<InvokeStatus(Variant& result)>;
+  CalcNative(std::shared_ptr<OfficeSession> session, Finder finder)
+      : NativeObject(std::move(session)), finder_(std::move(finder)) {}
+  using NativeObject::Define;
+  using NativeObject::DefineForward;
+  using NativeObject::Forward;
+
+ private:
+  InvokeStatus FindFallback(Variant& result) override;
+  Finder finder_;
+};
+
+// Reads the member name of the counterpart that finder gives (a finder for a child object).
+CalcNative::Finder ChildFinder(CalcNative::Finder parent, std::string name, std::vector<Variant> args = {});
+
+// Range.Borders (collection, or one item when an index is given); rangeFinder finds the object model's range.
+InvokeStatus RangeBorders(std::shared_ptr<OfficeSession> session,
+                          css::uno::Reference<css::table::XCellRange> range, CalcNative::Finder rangeFinder,
+                          const Variant& index, Variant& result);
+
+// Range.RemoveDuplicates(Columns, Header).
+InvokeStatus RemoveDuplicates(OfficeSession& session,
+                              const css::uno::Reference<css::table::XCellRange>& range,
+                              std::vector<InvokeArg>& args);
+
+// Worksheet.Tab: its colour.
+std::shared_ptr<CalcNative> SheetTab(std::shared_ptr<OfficeSession> session,
+                                     css::uno::Reference<css::sheet::XSpreadsheet> sheet);
+
+// Worksheet.PageSetup: zoom, fit to pages and the page count ours, the rest the object model's.
+std::shared_ptr<CalcNative> SheetPageSetup(std::shared_ptr<OfficeSession> session,
+                                           css::uno::Reference<css::frame::XModel> model,
+                                           css::uno::Reference<css::sheet::XSpreadsheet> sheet,
+                                           CalcNative::Finder sheetFinder);
+
+// The number of pages the sheet prints as (inside a Call).
+sal_Int32 PrintedPages(const css::uno::Reference<css::frame::XModel>& model,
+                       const css::uno::Reference<css::sheet::XSpreadsheet>& sheet);
+
+// Worksheet.DisplayPageBreaks read and written on the document's view (which shows one setting for all of
+// its sheets).
+InvokeStatus DisplayPageBreaks(OfficeSession& session, const css::uno::Reference<css::frame::XModel>& model,
+                               const Variant* value, Variant& result);
+
+}  // namespace rc

@@ -1,5 +1,6 @@
 #include "platform/office/document_store.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -55,6 +56,12 @@ InvokeStatus StoreDocument(OfficeSession& session, const uno::Reference<css::fra
   std::random_device random;
   fs::path temp = target.parent_path() /
                   (".~" + target.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp");
+  // The temporary file is made here first, without a call into the office: that reserves its name and
+  // proves the folder takes new files. The office would create a missing folder, and its Word 97 and
+  // Excel 97 exports never return from a file they cannot write.
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return InvokeStatus::Exception;
+  close(fd);
   css::beans::PropertyValue list[] = {Property("FilterName", uno::Any(FromUtf8String(filter))),
                                       Property("Overwrite", uno::Any(true))};
   uno::Sequence<css::beans::PropertyValue> props(list, 2);

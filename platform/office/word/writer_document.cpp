@@ -1,14 +1,8 @@
 #include "platform/office/word/writer_document.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
-#include <filesystem>
 
 #include "platform/office/document_store.h"
 #include "platform/office/uno_text.h"
@@ -25,21 +19,6 @@ PropertyValue Property(const char* name, const uno::Any& value) {
   property.Name = rtl::OUString::createFromAscii(name);
   property.Value = value;
   return property;
-}
-
-// Whether a new file can be made in the existing folder of path: one is made and removed again.
-bool FolderTakesFiles(const std::string& path) {
-  static std::atomic<unsigned> counter{0};
-  std::error_code ec;
-  std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
-  if (ec) return false;
-  std::string probe =
-      (folder / (".~probe." + std::to_string(getpid()) + "-" + std::to_string(++counter))).string();
-  int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  close(fd);
-  unlink(probe.c_str());
-  return true;
 }
 
 }  // namespace
@@ -136,9 +115,6 @@ InvokeStatus WriterDocument::Execute(WordSession& session, const WordSearch& sea
 
 InvokeStatus WriterDocument::SaveAs(WordSession& session, const std::string& path) {
   if (!IsOpen()) return Unusable();
-  // Checked here, without a call into the office: it would create a missing folder, and its Word 97 export
-  // never returns from a file it cannot write.
-  if (!FolderTakesFiles(path)) return InvokeStatus::Exception;
   return StoreDocument(session.Office(), storable_, path);
 }
 

@@ -287,5 +287,21 @@ TEST_F(ExportRoad, SaveAsStoresTheFormatTheExtensionNames) {
   EXPECT_EQ(files, 3);
 }
 
+TEST_F(ExportRoad, SaveAsWhereNoFileCanBeMadeFailsWithoutCreatingAFolder) {
+  ASSERT_FALSE(OpenFixture().IsEmpty());
+  ComObject workbook = app_.ReadObject("ActiveWorkbook");
+  const std::string missing = folder_.Path("missing") + "/copy.xls";
+  const std::string underFile = path_ + "/copy.xlsx";
+  for (const std::string& path : {missing, underFile, std::string("/proc/copy.xls")}) {
+    Text target = FromUtf8(path);
+    workbook.Call("SaveAs", {Arg::Ref(target)});
+    EXPECT_NE(AutomationLastError(), 0) << path;
+    EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path("missing")));
+  // The office is still answering.
+  EXPECT_EQ(RangeText("A4"), T("张三"));
+}
+
 }  // namespace
 }  // namespace rc

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/data_range.h"
+#include "app/export.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/naming_rule.h"
@@ -28,6 +29,7 @@ void BindHandlers() {
       {"OnNamePart1Selected", OnNamePart1Selected},
       {"OnNamePart2Selected", OnNamePart2Selected},
       {"OnNamePart3Selected", OnNamePart3Selected},
+      {"ExportRows", ExportRows},
       // help window
       {"OnHelpWindowCreated", OnHelpWindowCreated},
       {"ShowNextHelpPage", ShowNextHelpPage},

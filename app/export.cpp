@@ -1,0 +1,211 @@
+#include "app/export.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "app/globals.h"
+#include "app/naming_rule.h"
+#include "app/word_unit_types.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/files.h"
+#include "platform/ui/units.h"
+#include "platform/ui/window.h"
+
+namespace rc {
+namespace {
+
+// What a run works on, as the window shows it when the start button is clicked.
+struct Block {
+  int startColumn = 0;  // 1-based positions in ColumnLetters
+  int endColumn = 0;
+  int startRow = 0;
+  int endRow = 0;
+  int count = 0;
+  Text folder;
+};
+
+Text CurrentItemText(const Window& w, const char* list) {
+  const ComboBox& box = w.Get<ComboBox>(T(list));
+  return box.ItemText(box.CurrentItem());
+}
+
+int ColumnNumber(const Text& letter) {
+  return static_cast<int>(std::find(ColumnLetters.begin(), ColumnLetters.end(), letter) -
+                          ColumnLetters.begin()) +
+         1;
+}
+
+int Sheet(const Window& w) { return w.Get<ComboBox>(T("组合框1")).CurrentItem() + 1; }
+
+Text CellText(const Window& w, int column, int row) {
+  Text address = ColumnLetters[column - 1] + ToText(row);
+  return ExcelInstance->GetRangeText(address, Sheet(w));
+}
+
+// The active way's block, and the message of the first check that fails (nullptr when all pass).
+const char* Check(const Window& w, Block& block) {
+  if (FindTextForward(w.Get<EditBox>(T("编辑框1")).Content(), ".xls") == -1 ||
+      FindTextForward(w.Get<EditBox>(T("编辑框2")).Content(), ".doc") == -1)
+    return "尚未导入模板。";
+  block.folder = CurrentItemText(w, "组合框5");
+  if (LeftPart(block.folder, 1) != "/") return "尚未指定导出文件的保存位置或位置有误。";
+  if (w.Get<ComboBox>(T("组合框2")).CurrentItem() != 1 && w.Get<ComboBox>(T("组合框3")).CurrentItem() != 2 &&
+      w.Get<ComboBox>(T("组合框4")).CurrentItem() != 2)
+    return "命名规则存在错误。\r\n如果不带序号，则至少应该包含一个【第N列内容】。";
+  const bool manual = w.Get<CheckBox>(T("选择框_手动")).Checked();
+  block.startRow = ToInt(w.Get<EditBox>(T(manual ? "编辑框3" : "编辑框6")).Content());
+  block.endRow = ToInt(w.Get<EditBox>(T(manual ? "编辑框4" : "编辑框5")).Content());
+  if (block.startRow <= 0 || block.endRow <= 0) return "尚未指定导出数据范围。";
+  if (block.endRow <= block.startRow) return "导出范围的【行】，结束位置应大于开始位置。";
+  block.startColumn = ColumnNumber(CurrentItemText(w, manual ? "组合框_头" : "组合框_头1"));
+  block.endColumn = ColumnNumber(CurrentItemText(w, manual ? "组合框_尾" : "组合框_尾1"));
+  block.count = block.endRow - block.startRow + 1;
+  return nullptr;
+}
+
+bool Confirmed(const Window& w, const Block& block) {
+  const Text message = T("从") + ToText(block.startRow) + T("行到") + ToText(block.endRow) + T("行，共计") +
+                       ToText(block.count) + T("条数据。\r\n\r\n保存位置为：") + block.folder +
+                       T("\r\n数据首行首列的内容为：") + CellText(w, block.startColumn, block.startRow) +
+                       T("。\r\n\r\n确认开始吗？");
+  return ShowMessageBox(message, 33, T("导出文件")) == kOk;
+}
+
+// Every input of the window, for the rest of the program's run: the block, the rule and the folder stay as
+// they were checked, and no second run can start.
+void Lock(const Window& w, const Block& block) {
+  for (const char* name :
+       {"图片框1",   "图片框2",   "组合框1",     "组合框2",     "组合框3", "组合框4", "组合框5",
+        "组合框_头", "组合框_尾", "组合框_头1",  "组合框_尾1",  "编辑框3", "编辑框4", "编辑框5",
+        "编辑框6",   "选择框1",   "选择框_手动", "选择框_自动", "按钮1",   "开始导出"})
+    w.Get<Control>(T(name)).SetDisabled(true);
+  w.Get<Button>(T("开始导出")).SetCaption(T("正在导出"));
+  w.Get<ProcessBar>(T("进度条1")).SetMaximum(block.count);
+}
+
+// A name that an earlier row of this run has written gets " (2)", " (3)" ..., so no document of the run
+// replaces another.
+Text UnusedName(const Text& name, const std::set<Text>& written) {
+  Text unused = name;
+  for (int n = 2; written.count(unused); ++n) unused = name + " (" + ToText(n) + ")";
+  return unused;
+}
+
+Text PathOf(const Text& folder, const Text& name) {
+  return folder + (RightPart(folder, 1) == "/" ? "" : "/") + name + ".doc";
+}
+
+// "5、9、12至20": the rows in order, runs of adjacent rows as their first and last.
+Text RowList(const std::vector<int>& rows) {
+  Text list;
+  for (size_t i = 0; i < rows.size();) {
+    size_t j = i;
+    while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+    if (!list.empty()) list += T("、");
+    list += ToText(rows[i]);
+    if (j > i) list += T("至") + ToText(rows[j]);
+    i = j + 1;
+  }
+  return list;
+}
+
+Text FinalMessage(int written, const std::vector<int>& failed) {
+  Text message = T("已成功导出。") + ToText(written) + T("个文件");
+  if (!failed.empty())
+    message += T("\r\n以下") + ToText(static_cast<int>(failed.size())) + T("行未能导出：第") +
+               RowList(failed) + T("行");
+  return message;
+}
+
+}  // namespace
+
+void ExportRows(const Event& event) {
+  Window& w = event.window;
+  // A Word pick is still running (its icon stays disabled until it ends) and holds the template open in Word,
+  // and will close whatever document is current when its wait ends.
+  if (w.Get<PicBox>(T("图片框2")).Disabled()) return;
+  Block block;
+  if (const char* failed = Check(w, block)) {
+    ShowMessageBox(T(failed), 48, T("导出"));
+    return;
+  }
+  if (!Confirmed(w, block)) return;
+  Lock(w, block);
+
+  WordApp& word = WordAppOf(w, T("Word程序1"));
+  WordDocuments& documents = WordDocumentsOf(w, T("Word文档集1"));
+  ProcessBar& bar = w.Get<ProcessBar>(T("进度条1"));
+  Label& counter = w.Get<Label>(T("标签19"));
+  // The window may be closed inside any dispatch; its destroying handler lets go of Word and Excel, so the
+  // run stops at once, touching neither the window nor the units again.
+  WindowGuard open(w);
+  std::set<Text> written;
+  std::vector<int> failed;
+  for (int i = 1; i <= block.count; ++i) {
+    const int r = block.startRow + i - 1;
+    const Text name = UnusedName(RowFileName(w, i, block.count, r, Sheet(w)), written);
+    const Text path = PathOf(block.folder, name);
+    ProcessEvents();
+    if (!open) return;
+    bool saved = false;
+    // A template that no longer opens leaves the previous row's document current: nothing is done to it.
+    if (documents.Open(WordTemplatePath)) {
+      ProcessEvents();
+      if (!open) return;
+      word.SetApplicationVisible(false);
+      ProcessEvents();
+      if (!open) return;
+      for (int c = block.startColumn; c <= block.endColumn; ++c) {
+        Text cell = CellText(w, c, r);
+        Text mark = "#" + ColumnLetters[c - 1] + "#";
+        ReplaceInDocument(documents, mark, cell, 10);
+        ProcessEvents();
+        if (!open) return;
+      }
+      documents.SaveAs(path);
+      saved = AutomationLastError() == 0 && FileExists(path);
+      documents.Close();
+      ProcessEvents();
+      if (!open) return;
+    }
+    if (saved)
+      written.insert(name);
+    else
+      failed.push_back(r);
+    bar.SetPosition(i);
+    counter.SetCaption(ToText(i) + " / " + ToText(block.count));
+    ProcessEvents();
+    if (!open) return;
+  }
+  w.Get<Button>(T("开始导出")).SetCaption(T("导出结束"));
+  ShowMessageBox(FinalMessage(static_cast<int>(written.size()), failed), 64, T("导出结束"));
+}
+
+int ReplaceInDocument(WordDocuments& documents, Text& find, Text& replacement, int tries) {
+  int n = 0;
+  ComObject document, content, finder, substitute;
+  Variant findText, replace, format;
+  for (int t = 0; t < tries; ++t) {
+    document = documents.GetDocument();
+    content = document.ReadObject("Content");
+    finder = content.ReadObject("Find");
+    substitute = finder.ReadObject("Replacement");
+    substitute.Write("Text", Arg::Ref(replacement));
+    findText.Set(find);
+    replace.Set(true);
+    format.Set(false);
+    const Arg o;
+    if (finder.CallBool("Execute", {findText, o, o, o, o, o, o, o, format, o, replace, o, o, o, o})) ++n;
+  }
+  substitute.Clear();
+  finder.Clear();
+  content.Clear();
+  document.Clear();
+  findText.Clear();
+  replace.Clear();
+  format.Clear();
+  return n;
+}
+
+}  // namespace rc

@@ -1,0 +1,205 @@
+// The export end to end in this process: real LibreOffice behind both applications, the real handlers driven
+// as a user drives them (scripted dialogs only), a workbook and a template made by the test, and every output
+// document read back.
+#include <QDir>
+#include <QFile>
+#include <fstream>
+
+// First: the fixtures below declare rc::testing, which would hide ::testing from the program's fixture.
+#include "tests/ui/export_run/rows_fixture.h"
+
+#include "platform/office/office_servers.h"
+#include "tests/office/word/writer_fixture.h"
+#include "tests/support/office/workbook_fixture.h"
+
+namespace rc {
+namespace {
+
+using testing::FixtureCell;
+using Kind = FixtureCell::Kind;
+using Texts = std::vector<Text>;
+
+FixtureCell Number(std::string a, double v) { return {std::move(a), Kind::Number, v, "", ""}; }
+FixtureCell Words(std::string a, std::string t) { return {std::move(a), Kind::Text, 0, std::move(t), ""}; }
+
+// 300 bytes on disk: too long for a file name.
+std::string LongName() {
+  std::string name;
+  for (int i = 0; i < 100; ++i) name += "长";
+  return name;
+}
+
+// Word 97 documents are OLE compound files.
+bool IsWord97(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  return std::string(magic, 8) == "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+}
+
+class ExportEndToEnd : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    RegisterOfficeServers();
+    out_ = folder_.Path("输出");
+    QDir().mkpath(QString::fromStdString(out_));
+  }
+
+  // Header row 1, data from row 2; columns A and G lie outside the block B to F.
+  void MakeWorkbook(const std::vector<std::vector<FixtureCell>>& rows) {
+    std::vector<FixtureCell> cells;
+    for (const auto& row : rows) cells.insert(cells.end(), row.begin(), row.end());
+    ASSERT_TRUE(ExcelInstance->CreateApplication());
+    ASSERT_TRUE(testing::MakeWorkbook(testing::ProcessOf(ExcelInstance->GetApplication()), Workbook(),
+                                      {{"名单", cells}}));
+  }
+  std::string Workbook() const { return folder_.Path("名单.xlsx"); }
+  std::string Template() const { return folder_.Path("通知模板.docx"); }
+
+  // The writer office of the test itself starts here: it makes the template and reads the documents back.
+  void MakeTemplate() {
+    writer_ = std::make_unique<test::WriterFixture>();
+    ASSERT_TRUE(writer_->Ready());
+    test::TemplateSpec spec;
+    spec.paragraphs = {
+        {test::Plain("姓名："), test::Bold("#B#"), test::Plain("，电话："), test::Underlined("#C#")},
+        {test::Plain("系数 #D#，地址 #E#，备注 #F#。")},
+        {test::Plain("不替换：#A# #G# #H#")}};
+    spec.tableRows = 1;
+    spec.tableColumns = 2;
+    spec.cells = {{test::Bold("#B#")}, {test::Plain("#D#")}};
+    ASSERT_TRUE(writer_->Make(spec, Template(), "MS Word 2007 XML"));
+  }
+
+  // The picks, the folder, the rule (part 2 the content of column B), rows first to last of columns B to F.
+  void Prepare(int first, int last) {
+    LoadMain();
+    dialogs_->AnswerOpenFile(FromUtf8(Workbook()));
+    DoubleClick("图片框1");
+    ASSERT_EQ(Get<EditBox>("编辑框1").Content(), T("名单.xlsx"));
+    dialogs_->AnswerOpenFile(FromUtf8(Template()));
+    DoubleClick("图片框2");
+    ASSERT_EQ(Get<EditBox>("编辑框2").Content(), T("通知模板.docx"));
+    dialogs_->AnswerBrowseForFolder(FromUtf8(out_));
+    ClickControl(Get<Control>("按钮1"));
+    dialogs_->AnswerInputBox(Text("b"));
+    ChooseItem(Get<ComboBox>("组合框3"), 2);
+    Get<EditBox>("编辑框3").SetContent(ToText(first));
+    Get<EditBox>("编辑框4").SetContent(ToText(last));
+    ChooseItem(Get<ComboBox>("组合框_头"), 1);
+    Get<ComboBox>("组合框_尾").SetCurrentItem(4);
+  }
+
+  // Starts the run, confirms, and returns the final message.
+  Text Run() {
+    dialogs_->AnswerMessageBox(kOk);
+    dialogs_->AnswerMessageBox(kOk);
+    ClickControl(Get<Control>("开始导出"));
+    EXPECT_EQ(Get<Button>("开始导出").Caption(), T("导出结束"));
+    return dialogs_->Calls().back().text;
+  }
+
+  std::vector<std::string> OutputFiles() const {
+    std::vector<std::string> files;
+    for (const QString& name : QDir(QString::fromStdString(out_)).entryList(QDir::Files, QDir::Name))
+      files.push_back(name.toStdString());
+    return files;
+  }
+
+  testing::TempFolder folder_;
+  std::string out_;
+  std::unique_ptr<test::WriterFixture> writer_;
+};
+
+TEST_F(ExportEndToEnd, EveryRowBecomesADocumentWithItsCellsInPlaceOfTheMarks) {
+  const char* const outsideGbk = "\xF0\xA0\x80\x80字";  // U+20000, then 字
+  MakeWorkbook({
+      {Words("A1", "序号"), Words("B1", "姓名"), Words("C1", "电话"), Words("D1", "系数"),
+       Words("E1", "地址"), Words("F1", "备注"), Words("G1", "外")},
+      {Number("A2", 1), Words("B2", "张三"), Number("C2", 13800138000.0), Number("D2", 3.14),
+       Words("E2", "北京市海淀区"), Words("F2", outsideGbk), Words("G2", "g")},
+      {Number("A3", 2), Words("B3", "李四"), Number("C3", 13900139000.0), Number("D3", 2.5),
+       Words("E3", "上海"), Words("F3", "无")},
+      {Number("A4", 3), Words("B4", "张三"), Number("C4", 10086), Number("D4", 0), Words("E4", "重名"),
+       Words("F4", "-")},
+      {Number("A5", 4), Words("B5", "甲/乙"), Number("C5", 10010), Number("D5", 1), Words("E5", "斜杠"),
+       Words("F5", "-")},
+      {Number("A6", 5), Words("B6", LongName()), Number("C6", 3), Number("D6", 2), Words("E6", "太长"),
+       Words("F6", "-")},
+  });
+  MakeTemplate();
+  Prepare(2, 6);
+  const Text message = Run();
+
+  EXPECT_EQ(message, T("已成功导出。4个文件\r\n以下1行未能导出：第6行"));
+  EXPECT_EQ(Get<Label>("标签19").Caption(), "5 / 5");
+  EXPECT_EQ(OutputFiles(), (std::vector<std::string>{"张三 (2).doc", "张三.doc", "李四.doc", "甲_乙.doc"}));
+
+  struct Expected {
+    const char* file;
+    std::vector<std::string> present;
+    const char* bold;
+    const char* underlined;
+  };
+  const Expected expected[] = {
+      {"张三.doc",
+       {"姓名：张三，电话：13800138000", "系数 3.14，地址 北京市海淀区，备注 " + std::string(outsideGbk)},
+       "张三",
+       "13800138000"},
+      {"李四.doc",
+       {"姓名：李四，电话：13900139000", "系数 2.5，地址 上海，备注 无。"},
+       "李四",
+       "13900139000"},
+      {"张三 (2).doc", {"姓名：张三，电话：10086", "系数 0，地址 重名"}, "张三", "10086"},
+      {"甲_乙.doc", {"姓名：甲/乙，电话：10010", "地址 斜杠"}, "甲/乙", "10010"},
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.file);
+    const std::string path = out_ + "/" + e.file;
+    EXPECT_TRUE(IsWord97(path));
+    test::DocumentContent content;
+    ASSERT_TRUE(writer_->Read(path, content));
+    for (const std::string& part : e.present)
+      EXPECT_EQ(content.Count(part), 1) << part << "\n" << content.text;
+    EXPECT_EQ(content.Count("不替换：#A# #G# #H#"), 1) << content.text;
+    for (const char* mark : {"#B#", "#C#", "#D#", "#E#", "#F#"}) EXPECT_EQ(content.Count(mark), 0) << mark;
+    // The table's cells too; each mark keeps its formatting.
+    EXPECT_EQ(content.Count(e.bold), 2);
+    EXPECT_TRUE(content.RunWith(e.bold).bold);
+    EXPECT_TRUE(content.RunWith(e.underlined).underline);
+    EXPECT_FALSE(content.RunWith(e.underlined).bold);
+  }
+  // The template itself is untouched.
+  test::DocumentContent original;
+  ASSERT_TRUE(writer_->Read(Template(), original));
+  EXPECT_EQ(original.Count("#B#"), 2);
+}
+
+TEST_F(ExportEndToEnd, ATemplateDeletedAfterThePickLeavesEveryRowReportedAndNoDocument) {
+  MakeWorkbook({{Words("B2", "王五")}, {Words("B3", "赵六")}});
+  MakeTemplate();
+  Prepare(2, 3);
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(Template())));
+  EXPECT_EQ(Run(), T("已成功导出。0个文件\r\n以下2行未能导出：第2至3行"));
+  EXPECT_TRUE(OutputFiles().empty());
+}
+
+TEST_F(ExportEndToEnd, TheDetectionFindsTheBlockOfARealSheet) {
+  std::vector<std::vector<FixtureCell>> rows;
+  for (int r = 1; r <= 150; ++r) rows.push_back({Number("A" + std::to_string(r), r)});
+  rows.push_back({Words("B148", "乙"), Words("C148", "丙"), Number("D148", 4), Words("F148", "gap")});
+  rows.push_back({Words("E150", "not the counted row")});
+  MakeWorkbook(rows);
+  LoadMain();
+  dialogs_->AnswerOpenFile(FromUtf8(Workbook()));
+  DoubleClick("图片框1");
+  ClickControl(Get<Control>("选择框_自动"));
+  EXPECT_EQ(Get<EditBox>("编辑框6").Content(), "1");
+  EXPECT_EQ(Get<EditBox>("编辑框5").Content(), "150");
+  EXPECT_EQ(Get<ComboBox>("组合框_尾1").ItemText(0), "D");
+  EXPECT_TRUE(Get<Control>("组合框_头").Disabled());
+}
+
+}  // namespace
+}  // namespace rc

@@ -2,6 +2,7 @@
 
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XExactName.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/reflection/ParamMode.hpp>
 #include <com/sun/star/script/InvocationInfo.hpp>
 #include <com/sun/star/script/MemberType.hpp>
@@ -83,10 +84,32 @@ bool RemoteDispatch::Adapter(uno::Reference<css::script::XInvocation>& adapter) 
   return adapter.is();
 }
 
+bool RemoteDispatch::CacheKey(std::string& key) {
+  if (!cacheKeySought_) {
+    cacheKeySought_ = true;
+    // A plain XInterface or XInvocation says nothing about the object's members, and every collection of the
+    // object model (Worksheets, Workbooks, Borders ...) arrives as XCollection with members of its own: such
+    // objects are told apart by their implementation, and not cached when they do not name it.
+    if (typeName_ != "com.sun.star.uno.XInterface" && typeName_ != "com.sun.star.script.XInvocation" &&
+        typeName_ != "ooo.vba.XCollection") {
+      cacheKey_ = typeName_;
+    } else {
+      OUString implementation;
+      session_->Call([&] {
+        uno::Reference<css::lang::XServiceInfo> info(object_, uno::UNO_QUERY);
+        if (info.is()) implementation = info->getImplementationName();
+      });
+      if (!implementation.isEmpty()) cacheKey_ = "implementation " + ToUtf8String(implementation);
+    }
+  }
+  key = cacheKey_;
+  return !key.empty();
+}
+
 std::vector<MemberInfo> RemoteDispatch::FindMembers(std::string_view name) {
-  // An object that arrived as a plain XInterface says nothing about its members' type: not cached.
-  bool cacheable = typeName_ != "com.sun.star.uno.XInterface";
-  std::string key = typeName_ + '\n' + LowerName(name);
+  std::string key;
+  const bool cacheable = CacheKey(key);
+  key += '\n' + LowerName(name);
   if (cacheable)
     if (auto cached = session_->CachedMembers(key)) return *cached;
   uno::Reference<css::script::XInvocation> adapter;

@@ -16,7 +16,7 @@ class OfficeSession;
 class RemoteDispatch : public DispatchObject, public UnoBacked {
  public:
   // typeName is the interface type the object arrived as (value, when given, is it as it arrived); members
-  // are cached per type.
+  // are cached per type, or per implementation where many kinds of object arrive as one type.
   RemoteDispatch(std::shared_ptr<OfficeSession> session, css::uno::Reference<css::uno::XInterface> object,
                  std::string typeName, css::uno::Any value = {});
 
@@ -27,6 +27,8 @@ class RemoteDispatch : public DispatchObject, public UnoBacked {
  private:
   // The Invocation adapter, made on first use (wrapping costs a call, and many objects only pass through).
   bool Adapter(css::uno::Reference<css::script::XInvocation>& adapter);
+  // The key under which this object's members are cached; false when they cannot be cached.
+  bool CacheKey(std::string& key);
 
   std::shared_ptr<OfficeSession> session_;
   css::uno::Reference<css::uno::XInterface> object_;
@@ -34,6 +36,8 @@ class RemoteDispatch : public DispatchObject, public UnoBacked {
   css::uno::Any value_;
   css::uno::Reference<css::script::XInvocation> adapter_;
   css::uno::Reference<css::script::XInvocation2> info_;
+  std::string cacheKey_;
+  bool cacheKeySought_ = false;
   // An object that arrives as an XInvocation (the worksheet functions) answers only through it, with methods
   // found by name alone.
   bool plain_;

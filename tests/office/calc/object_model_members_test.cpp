@@ -1,0 +1,60 @@
+// Members of the automation object model reached through the bridge: objects that arrive as one shared type
+// (every collection arrives as XCollection) keep the members of their own kind.
+#include <gtest/gtest.h>
+
+#include "platform/automation/com_object.h"
+#include "platform/office/office_servers.h"
+#include "tests/support/office/workbook_fixture.h"
+
+namespace rc {
+namespace {
+
+class ObjectModelMembers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterOfficeServers();
+    ASSERT_TRUE(ComObject::Create(app_, "Excel.Application"));
+    const std::string path = folder_.Path("book.xlsx");
+    ASSERT_TRUE(testing::MakeWorkbook(testing::ProcessOf(app_), path, {{"一", {}}, {"二", {}}}));
+    Text text = FromUtf8(path);
+    ASSERT_FALSE(app_.ReadObject("Workbooks").CallObject("Open", {Arg::Ref(text)}).IsEmpty());
+  }
+  void TearDown() override {
+    app_.Call("Quit");
+    app_.Clear();
+  }
+
+  // Worksheets.Add(-, last sheet): four parameters, the new sheet after the last.
+  void AddSheetAtEnd() {
+    Variant last = app_.ReadObject("Sheets").ReadVariant("Item", {Arg(2)});
+    ComObject added = app_.ReadObject("Worksheets").CallObject("Add", {Arg::Omitted(), Arg(last)});
+    EXPECT_FALSE(added.IsEmpty()) << AutomationLastError();
+    EXPECT_EQ(app_.ReadObject("ActiveWorkbook").ReadObject("Sheets").ReadNumber("Count"), 3);
+  }
+  // Workbooks.Add(): one parameter.
+  void AddWorkbook() {
+    ComObject added = app_.ReadObject("Workbooks").CallObject("Add");
+    EXPECT_FALSE(added.IsEmpty()) << AutomationLastError();
+    EXPECT_EQ(AutomationLastError(), 0);
+  }
+
+  testing::TempFolder folder_;
+  ComObject app_;
+};
+
+TEST_F(ObjectModelMembers, WorksheetsAddThenWorkbooksAdd) {
+  AddSheetAtEnd();
+  AddWorkbook();
+}
+
+TEST_F(ObjectModelMembers, WorkbooksAddThenWorksheetsAdd) {
+  // The first workbook is active again before its sheets are added to.
+  ComObject first = app_.ReadObject("ActiveWorkbook");
+  AddWorkbook();
+  first.Call("Activate");
+  ASSERT_EQ(ToUtf8(app_.ReadObject("ActiveWorkbook").ReadText("Name")), "book.xlsx");
+  AddSheetAtEnd();
+}
+
+}  // namespace
+}  // namespace rc

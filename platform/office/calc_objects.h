@@ -78,6 +78,7 @@ class CalcWorkbooks : public NativeObject {
 
  private:
   InvokeStatus Open(std::vector<InvokeArg>& args, Variant& result);
+  InvokeStatus CloseAll(Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   CalcContextPtr context_;
 };

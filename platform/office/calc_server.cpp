@@ -1,5 +1,7 @@
 // The spreadsheet Application and its Workbooks collection.
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/sheet/XSheetFilterable.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
@@ -176,6 +178,25 @@ CalcWorkbooks::CalcWorkbooks(CalcContextPtr context) : NativeObject(context->ses
   // Delimiter, Editable, Notify, Converter, AddToMru, Local, CorruptLoad
   Define("Open", MemberKind::Method, 15,
          [this](std::vector<InvokeArg>& args, Variant& result) { return Open(args, result); });
+  Define("Close", MemberKind::Method, 0,
+         [this](std::vector<InvokeArg>&, Variant& result) { return CloseAll(result); });
+}
+
+// Every spreadsheet document, closed without saving (no dialog could ask): the object model's Workbooks.Close
+// reports success and closes nothing.
+InvokeStatus CalcWorkbooks::CloseAll(Variant& result) {
+  InvokeStatus status = context_->session->Call([&] {
+    std::vector<uno::Reference<css::util::XCloseable>> workbooks;
+    auto documents = context_->desktop->getComponents()->createEnumeration();
+    while (documents->hasMoreElements()) {
+      uno::Reference<css::sheet::XSpreadsheetDocument> document(documents->nextElement(), uno::UNO_QUERY);
+      uno::Reference<css::util::XCloseable> closeable(document, uno::UNO_QUERY);
+      if (closeable.is()) workbooks.push_back(closeable);
+    }
+    for (auto& workbook : workbooks) workbook->close(true);
+  });
+  if (status == InvokeStatus::Ok) result = Variant();
+  return status;
 }
 
 // Opened with a view, as the object model opens workbooks (some of its members need one), for editing

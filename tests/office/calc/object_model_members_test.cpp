@@ -1,5 +1,6 @@
-// Members of the automation object model reached through the bridge: objects that arrive as one shared type
-// (every collection arrives as XCollection) keep the members of their own kind.
+// Members of the spreadsheet server beyond the export's road: objects of the automation object model that
+// arrive as one shared type (every collection arrives as XCollection) keep the members of their own kind,
+// and the collections' members that the server answers itself.
 #include <gtest/gtest.h>
 
 #include "platform/automation/com_object.h"
@@ -54,6 +55,19 @@ TEST_F(ObjectModelMembers, WorkbooksAddThenWorksheetsAdd) {
   first.Call("Activate");
   ASSERT_EQ(ToUtf8(app_.ReadObject("ActiveWorkbook").ReadText("Name")), "book.xlsx");
   AddSheetAtEnd();
+}
+
+TEST_F(ObjectModelMembers, WorkbooksCloseClosesEveryWorkbook) {
+  AddWorkbook();
+  ComObject workbooks = app_.ReadObject("Workbooks");
+  ASSERT_EQ(workbooks.ReadNumber("Count"), 2);
+  workbooks.Call("Close");
+  EXPECT_EQ(AutomationLastError(), 0);
+  EXPECT_TRUE(app_.ReadObject("ActiveWorkbook").IsEmpty());
+  EXPECT_EQ(app_.ReadObject("Workbooks").ReadNumber("Count"), 0);
+  // With none open it has nothing to do.
+  app_.ReadObject("Workbooks").Call("Close");
+  EXPECT_EQ(AutomationLastError(), 0);
 }
 
 }  // namespace

@@ -148,6 +148,20 @@ CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context-
       sheet->filter(sheet->createFilterDescriptor(true));
     });
   });
+  // The object model's Application has no Cells: the active sheet's, as the application gives them.
+  Define("Cells", MemberKind::Method, 2, [this](std::vector<InvokeArg>& args, Variant& result) {
+    std::shared_ptr<WorkbookCore> core;
+    InvokeStatus status = context_->ActiveCore(core);
+    if (status != InvokeStatus::Ok) return status;
+    if (!core) return InvokeStatus::Exception;
+    Variant sheet;
+    status = std::make_shared<CalcWorkbook>(context_, core)->ActiveSheet(sheet);
+    if (status != InvokeStatus::Ok) return status;
+    if (sheet.Type() != VariantType::Object || !sheet.AsObject()) return InvokeStatus::Exception;
+    std::vector<Variant> values;
+    for (const InvokeArg& arg : args) values.push_back(arg.value);
+    return ReadMember(sheet.AsObject(), "Cells", std::move(values), result);
+  });
   // With no document open, the object model's Selection takes the office down.
   Define("Selection", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>& args, Variant& result) {
     std::shared_ptr<WorkbookCore> core;

@@ -57,6 +57,20 @@ TEST_F(ObjectModelMembers, WorkbooksAddThenWorksheetsAdd) {
   AddSheetAtEnd();
 }
 
+TEST_F(ObjectModelMembers, TheApplicationsCellsAreTheActiveSheets) {
+  app_.ReadObject("Sheets").ReadObject("Item", {2}).Call("Activate");
+  ComObject cells = app_.ReadObject("Cells");
+  ASSERT_FALSE(cells.IsEmpty()) << AutomationLastError();
+  EXPECT_TRUE(cells.ReadObject("Range", {"B1"}).Write("Value", Variant::FromText(T("二的"))));
+  EXPECT_TRUE(app_.ReadObject("Cells", {Arg(3), Arg(1)}).Write("Value", 7));
+  ComObject second = app_.ReadObject("ActiveWorkbook").ReadObject("Sheets").ReadObject("Item", {2});
+  EXPECT_EQ(ToUtf8(second.ReadObject("Range", {"B1"}).ReadText("Value")), "二的");
+  EXPECT_EQ(second.ReadObject("Range", {"A3"}).ReadText("Value"), "7");
+  app_.ReadObject("ActiveWorkbook").Call("Close", {false});
+  EXPECT_TRUE(app_.ReadObject("Cells").IsEmpty());
+  EXPECT_EQ(AutomationLastError(), -11);
+}
+
 TEST_F(ObjectModelMembers, WorkbooksCloseClosesEveryWorkbook) {
   AddWorkbook();
   ComObject workbooks = app_.ReadObject("Workbooks");

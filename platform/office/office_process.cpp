@@ -18,6 +18,7 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -104,8 +105,15 @@ bool OfficeProcess::Spawn(const std::string& programFolder) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // The office's own temporary files go inside its profile, so that they go with it even after a kill.
+  std::string tmpDir = profileDir_ + "/tmp";
+  std::error_code ec;
+  std::filesystem::create_directories(tmpDir, ec);
+  std::string tmpVariable = "TMPDIR=" + tmpDir;
   std::vector<char*> envp;
-  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  for (char** e = environ; *e; ++e)
+    if (strncmp(*e, "TMPDIR=", 7) != 0) envp.push_back(*e);
+  envp.push_back(tmpVariable.data());
   envp.push_back(nullptr);
   int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
   if (devNull < 0) return false;

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -53,12 +54,29 @@ bool InitialiseProfile(const std::string& programFolder, const std::string& dir)
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // Its temporary files stay out of the system's folder: it may leave them behind.
+  std::string tmpDir = dir + ".tmp";
+  std::error_code ec;
+  fs::create_directories(tmpDir, ec);
+  std::string tmpVariable = "TMPDIR=" + tmpDir;
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e)
+    if (strncmp(*e, "TMPDIR=", 7) != 0) envp.push_back(*e);
+  envp.push_back(tmpVariable.data());
+  envp.push_back(nullptr);
+  struct RemoveTmp {
+    std::string dir;
+    ~RemoveTmp() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+    }
+  } removeTmp{tmpDir};
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attr, 0);
   pid_t pid = -1;
-  int rc = posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
+  int rc = posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), envp.data());
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return false;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);

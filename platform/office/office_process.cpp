@@ -47,6 +47,9 @@ uno::Reference<uno::XComponentContext> LocalOfficeContext() {
   std::lock_guard lock(mutex);
   if (!context.is()) {
     setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:" RC_LO_PROGRAM "/fundamentalrc", 0);
+    // The bridge writes to the office's pipe without guarding against a closed one: a message to an office
+    // that has just died (a release at the end, a call after a crash) must fail, not end this program.
+    signal(SIGPIPE, SIG_IGN);
     try {
       context = cppu::defaultBootstrap_InitialComponentContext();
     } catch (const uno::Exception&) {
@@ -133,6 +136,7 @@ bool OfficeProcess::Spawn(const std::string& programFolder) {
       sigset_t none;
       sigemptyset(&none);
       sigprocmask(SIG_SETMASK, &none, nullptr);
+      signal(SIGPIPE, SIG_DFL);
       dup2(devNull, 0);
       dup2(devNull, 1);
       dup2(devNull, 2);

@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-translations-l10n
-  libpng-dev libjpeg-dev zlib1g-dev
+  libpng-dev libjpeg-dev zlib1g-dev libx11-dev
   libreoffice-core libreoffice-calc libreoffice-writer libreoffice-dev
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation2
   xvfb xdotool imagemagick poppler-utils xauth

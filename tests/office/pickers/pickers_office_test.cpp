@@ -70,10 +70,6 @@ class PickersOnOffice : public ::testing::Test {
     StartRuntime();
     dialogs_ = &InstallScriptedDialogs();
     RegisterWordUnitTypes();
-    for (const char* name :
-         {"DetectDataRange", "OnManualRangeClicked", "FillEndColumnList", "OnOneDocumentPerRowClicked",
-          "OnNamePart1Selected", "OnNamePart2Selected", "OnNamePart3Selected", "ExportRows"})
-      RegisterHandler(name, [](const Event&) {});  // handlers these tests leave alone
     BindHandlers();
     InitGlobals();
     ASSERT_TRUE(LoadWindow("main_window")) << LastLoadError().toStdString();

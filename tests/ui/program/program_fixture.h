@@ -24,18 +24,12 @@
 
 namespace rc {
 
-// Handlers of the main window that these tests leave alone (the data range, the naming rule, the export).
-inline const char* const kOtherHandlers[] = {
-    "DetectDataRange",     "OnManualRangeClicked", "FillEndColumnList",   "OnOneDocumentPerRowClicked",
-    "OnNamePart1Selected", "OnNamePart2Selected",  "OnNamePart3Selected", "ExportRows"};
-
 class ProgramTest : public testing::Test {
  protected:
   void SetUp() override {
     StartRuntime();
     dialogs_ = &InstallScriptedDialogs();
     RegisterWordUnitTypes();
-    for (const char* name : kOtherHandlers) RegisterHandler(name, [](const Event&) {});
     BindHandlers();
     InitGlobals();
   }

@@ -196,7 +196,12 @@ int ReplaceInDocument(WordDocuments& documents, Text& find, Text& replacement, i
     replace.Set(true);
     format.Set(false);
     const Arg o;
-    if (finder.CallBool("Execute", {findText, o, o, o, o, o, o, o, format, o, replace, o, o, o, o})) ++n;
+    if (finder.CallBool("Execute", {findText, o, o, o, o, o, o, o, format, o, replace, o, o, o, o})) {
+      ++n;
+      // One replace-all has replaced every mark of the template; a further try could only find marks that
+      // the cell text itself brought in, and would nest the value into itself ("x#A#y" ten times over).
+      break;
+    }
   }
   substitute.Clear();
   finder.Clear();

@@ -11,8 +11,8 @@ namespace rc {
 // cells and saved under the row's name in the save folder; reports what was written and which rows were not.
 void ExportRows(const Event& event);
 
-// Makes tries find-and-replace calls of find by replacement in the current document of documents, each on
-// freshly fetched objects; how many of them reported success.
+// Makes up to tries find-and-replace calls of find by replacement in the current document of documents,
+// each on freshly fetched objects, until one reports success; how many reported success (0 or 1).
 int ReplaceInDocument(WordDocuments& documents, Text& find, Text& replacement, int tries);
 
 }  // namespace rc

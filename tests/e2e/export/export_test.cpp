@@ -176,6 +176,24 @@ TEST_F(ExportEndToEnd, EveryRowBecomesADocumentWithItsCellsInPlaceOfTheMarks) {
   EXPECT_EQ(original.Count("#B#"), 2);
 }
 
+TEST_F(ExportEndToEnd, ACellHoldingItsOwnMarkIsWrittenOnceNotNestedIntoItself) {
+  MakeWorkbook({{Words("B2", "王五"), Words("E2", "x#E#y"), Words("F2", "#B#")},
+                {Words("B3", "赵六"), Words("E3", "#E##E#"), Words("F3", "-")}});
+  MakeTemplate();
+  Prepare(2, 3);
+  EXPECT_EQ(Run(), T("已成功导出。2个文件"));
+  struct Expected {
+    const char* file;
+    const char* line;
+  } expected[] = {{"王五.doc", "地址 x#E#y，备注 #B#。"}, {"赵六.doc", "地址 #E##E#，备注 -。"}};
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.file);
+    test::DocumentContent content;
+    ASSERT_TRUE(writer_->Read(out_ + "/" + e.file, content));
+    EXPECT_EQ(content.Count(e.line), 1) << content.text;
+  }
+}
+
 TEST_F(ExportEndToEnd, ATemplateDeletedAfterThePickLeavesEveryRowReportedAndNoDocument) {
   MakeWorkbook({{Words("B2", "王五")}, {Words("B3", "赵六")}});
   MakeTemplate();

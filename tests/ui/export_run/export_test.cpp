@@ -56,8 +56,11 @@ class ExportTest : public RowsTest {
     ASSERT_TRUE(word.Create());
     ASSERT_TRUE(WordDocumentsOf(*main_, T("Word文档集1")).Attach(word, true));
     WordTemplatePath = T("/t/模板.docx");
-    word_.Script(kOpen, test::Response{Variant::Object(std::make_shared<SavingDocument>(
-                            word_.Object(kOpen), [this](const std::string& path) { OnSave(path); }))});
+    word_.Script(kOpen,
+                 test::Response{Variant::Object(std::make_shared<SavingDocument>(
+                                    word_.Object(kOpen), [this](const std::string& path) { OnSave(path); })),
+                                InvokeStatus::Ok,
+                                {}});
     word_.Answer(std::string("call ") + kDocument +
                      ".Content.Find.Execute(var \"#B#\", -, -, -, -, -, -, -, " +
                      "var bool false, -, var bool true)",
@@ -228,8 +231,10 @@ TEST_F(ExportTest, EachRowIsTheTemplateFilledWithItsCellsAndSavedUnderItsName) {
 
   const std::string doc = kDocument;
   Lines row = {kOpen, "Visible := bool false"};
+  // #B# is found at the first try, which ends its tries; #C# is in no document and gets all ten.
   for (const char* column : {"B", "C"}) {
-    for (int t = 0; t < 10; ++t) {
+    const int tries = column == std::string("B") ? 1 : 10;
+    for (int t = 0; t < tries; ++t) {
       row.push_back(doc + ".Content");
       row.push_back(doc + ".Content.Find");
       row.push_back(doc + ".Content.Find.Replacement");
@@ -305,7 +310,7 @@ TEST_F(ExportTest, TheWindowIsLockedInItsOrderBeforeTheFirstRow) {
   for (auto* name : kLocked) WidgetOf(Get<Control>(name))->removeEventFilter(&recorder);
 }
 
-TEST_F(ExportTest, ReplaceInDocumentMakesItsTriesOnFreshObjectsAndCountsTheSuccesses) {
+TEST_F(ExportTest, ReplaceInDocumentTriesOnFreshObjectsUntilOneReplaces) {
   ReadyToExport();
   WordDocuments& documents = WordDocumentsOf(*main_, T("Word文档集1"));
   ASSERT_TRUE(documents.Open(T("/t/模板.docx")));
@@ -313,16 +318,15 @@ TEST_F(ExportTest, ReplaceInDocumentMakesItsTriesOnFreshObjectsAndCountsTheSucce
   const int live = word_.LiveObjects();
   Text find = "#B#";
   Text replacement = T("李四 13800138000");
-  EXPECT_EQ(ReplaceInDocument(documents, find, replacement, 2), 2);
+  EXPECT_EQ(ReplaceInDocument(documents, find, replacement, 2), 1);
   const std::string doc = kDocument;
   Lines once = {
       doc + ".Content", doc + ".Content.Find", doc + ".Content.Find.Replacement",
       doc + ".Content.Find.Replacement.Text := ref \"李四 13800138000\"",
       "call " + doc +
           ".Content.Find.Execute(var \"#B#\", -, -, -, -, -, -, -, var bool false, -, var bool true)"};
-  Lines twice = once;
-  twice.insert(twice.end(), once.begin(), once.end());
-  EXPECT_EQ(word_.Lines(), twice);
+  // The first try that replaces ends the tries: a later one could only find marks the replacement brought.
+  EXPECT_EQ(word_.Lines(), once);
   EXPECT_EQ(word_.LiveObjects(), live);  // every object of the tries released
   EXPECT_EQ(find, "#B#");
   EXPECT_EQ(replacement, T("李四 13800138000"));

@@ -20,6 +20,7 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
+#include <com/sun/star/util/XProtectable.hpp>
 
 #include "platform/office/document_store.h"
 #include "platform/office/uno_text.h"
@@ -142,6 +143,11 @@ bool WorkbookReader::SheetVisible(int sheet) const {
   bool visible = false;
   props->getPropertyValue("IsVisible") >>= visible;
   return visible;
+}
+
+bool WorkbookReader::DocumentProtected() const {
+  uno::Reference<css::util::XProtectable> protectable(document_, uno::UNO_QUERY_THROW);
+  return protectable->isProtected();
 }
 
 uno::Any WorkbookReader::PageStyleProperty(int sheet, const char* name) const {

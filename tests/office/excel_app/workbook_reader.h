@@ -39,6 +39,8 @@ class WorkbookReader {
   bool IsMerged(int sheet, const std::string& range) const;
   bool RowVisible(int sheet, int row) const;  // row 1-based
   bool SheetVisible(int sheet) const;
+  // Whether the document's structure is protected.
+  bool DocumentProtected() const;
   // A property of the page style that the sheet uses (IsLandscape, LeftMargin ...).
   css::uno::Any PageStyleProperty(int sheet, const char* name) const;
   // True when the sheet's own database range carries the drop-down filter.

@@ -145,6 +145,8 @@ class CalcRange : public NativeObject {
   InvokeStatus FindFallback(Variant& result) override;
   // The members ours where the object model lacks them or gets them wrong (Borders, RemoveDuplicates).
   void DefineNativeGaps();
+  // The members ours where the object model gets them wrong (NumberFormat, NumberFormatLocal, Font, Sort).
+  void DefineCellFormatGaps();
   CalcContextPtr context_;
   std::shared_ptr<WorkbookCore> core_;
   std::shared_ptr<CalcWorksheet> sheet_;

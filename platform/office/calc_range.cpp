@@ -54,6 +54,7 @@ CalcRange::CalcRange(CalcContextPtr context, std::shared_ptr<WorkbookCore> core,
   Define("FindPrevious", MemberKind::Method, 1,
          [this](std::vector<InvokeArg>& args, Variant& result) { return FindNext(args, true, result); });
   DefineNativeGaps();
+  DefineCellFormatGaps();
 }
 
 // The object model finds; its options are kept for FindNext and FindPrevious. As in the spreadsheet

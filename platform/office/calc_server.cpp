@@ -7,6 +7,7 @@
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
+#include "platform/office/calc_cell_formats.h"
 #include "platform/office/calc_objects.h"
 #include "platform/office/document_store.h"
 #include "platform/office/remote_dispatch.h"
@@ -162,7 +163,8 @@ CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context-
     for (const InvokeArg& arg : args) values.push_back(arg.value);
     return ReadMember(sheet.AsObject(), "Cells", std::move(values), result);
   });
-  // With no document open, the object model's Selection takes the office down.
+  // With no document open, the object model's Selection takes the office down. Selected cells take their
+  // number formats from us.
   Define("Selection", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>& args, Variant& result) {
     std::shared_ptr<WorkbookCore> core;
     InvokeStatus status = context_->ActiveCore(core);
@@ -170,7 +172,9 @@ CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context-
       result = Nothing();
       return status;
     }
-    return Forward("Selection", MemberKind::PropertyGet, args, result);
+    status = Forward("Selection", MemberKind::PropertyGet, args, result);
+    if (status != InvokeStatus::Ok) return status;
+    return SelectionWithFormats(context_->session, core->model, result);
   });
   DefineForward("Selection", MemberKind::PropertyPut, 1);
   Define("Quit", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {

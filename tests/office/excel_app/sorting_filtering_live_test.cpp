@@ -1,7 +1,6 @@
 // Sorting, filtering and pivot tables on the real spreadsheet server, each effect read back from the
-// document. The server reports version 11, so the sorts by key columns go through Range.Sort. Its guess
-// for the header (the default) takes a first row of texts for a header there, so these sorts say "no
-// header" (2).
+// document. The server reports version 11, so the sorts by key columns go through Range.Sort; these sorts
+// say "no header" (2), the header guess has tests of its own.
 #include <gtest/gtest.h>
 
 #include "tests/office/excel_app/live_excel.h"

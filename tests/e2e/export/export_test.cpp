@@ -3,6 +3,7 @@
 // document read back.
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <fstream>
 
 // First: the fixtures below declare rc::testing, which would hide ::testing from the program's fixture.
@@ -55,10 +56,12 @@ class ExportEndToEnd : public ProgramTest {
                                       {{"名单", cells}}));
   }
   std::string Workbook() const { return folder_.Path("名单.xlsx"); }
-  std::string Template() const { return folder_.Path("通知模板.docx"); }
+  std::string Template() const { return folder_.Path(templateName_); }
 
   // The writer office of the test itself starts here: it makes the template and reads the documents back.
-  void MakeTemplate() {
+  void MakeTemplate(const std::string& name = "通知模板.docx",
+                    const std::string& filter = "MS Word 2007 XML") {
+    templateName_ = name;
     writer_ = std::make_unique<test::WriterFixture>();
     ASSERT_TRUE(writer_->Ready());
     test::TemplateSpec spec;
@@ -69,22 +72,32 @@ class ExportEndToEnd : public ProgramTest {
     spec.tableRows = 1;
     spec.tableColumns = 2;
     spec.cells = {{test::Bold("#B#")}, {test::Plain("#D#")}};
-    ASSERT_TRUE(writer_->Make(spec, Template(), "MS Word 2007 XML"));
+    ASSERT_TRUE(writer_->Make(spec, Template(), filter));
   }
 
   // The picks, the folder, the rule (part 2 the content of column B), rows first to last of columns B to F.
   void Prepare(int first, int last) {
+    Pick();
+    dialogs_->AnswerInputBox(Text("b"));
+    ChooseItem(Get<ComboBox>("组合框3"), 2);
+    SetBlock(first, last);
+  }
+
+  // The workbook, the template and the save folder, as the user picks them.
+  void Pick() {
     LoadMain();
     dialogs_->AnswerOpenFile(FromUtf8(Workbook()));
     DoubleClick("图片框1");
     ASSERT_EQ(Get<EditBox>("编辑框1").Content(), T("名单.xlsx"));
     dialogs_->AnswerOpenFile(FromUtf8(Template()));
     DoubleClick("图片框2");
-    ASSERT_EQ(Get<EditBox>("编辑框2").Content(), T("通知模板.docx"));
+    ASSERT_EQ(Get<EditBox>("编辑框2").Content(), T(templateName_));
     dialogs_->AnswerBrowseForFolder(FromUtf8(out_));
     ClickControl(Get<Control>("按钮1"));
-    dialogs_->AnswerInputBox(Text("b"));
-    ChooseItem(Get<ComboBox>("组合框3"), 2);
+  }
+
+  // Rows first to last of columns B to F, entered by hand.
+  void SetBlock(int first, int last) {
     Get<EditBox>("编辑框3").SetContent(ToText(first));
     Get<EditBox>("编辑框4").SetContent(ToText(last));
     ChooseItem(Get<ComboBox>("组合框_头"), 1);
@@ -102,14 +115,17 @@ class ExportEndToEnd : public ProgramTest {
 
   std::vector<std::string> OutputFiles() const {
     std::vector<std::string> files;
-    for (const QString& name : QDir(QString::fromStdString(out_)).entryList(QDir::Files, QDir::Name))
+    for (const QString& name : QDir(QString::fromStdString(out_)).entryList(QDir::Files))
       files.push_back(name.toStdString());
+    // In the order of their bytes, whatever collation Qt would apply to names outside the basic plane.
+    std::sort(files.begin(), files.end());
     return files;
   }
 
   testing::TempFolder folder_;
   std::string out_;
   std::unique_ptr<test::WriterFixture> writer_;
+  std::string templateName_ = "通知模板.docx";
 };
 
 TEST_F(ExportEndToEnd, EveryRowBecomesADocumentWithItsCellsInPlaceOfTheMarks) {
@@ -217,6 +233,147 @@ TEST_F(ExportEndToEnd, TheDetectionFindsTheBlockOfARealSheet) {
   EXPECT_EQ(Get<EditBox>("编辑框5").Content(), "150");
   EXPECT_EQ(Get<ComboBox>("组合框_尾1").ItemText(0), "D");
   EXPECT_TRUE(Get<Control>("组合框_头").Disabled());
+}
+
+// A header row and 25 data rows. The texts hold characters outside GBK (U+20000, U+20BB7, U+2A6A5); column
+// C is a text in odd rows and a number in even ones, column E a date.
+struct BlockRow {
+  std::string b, c, d, e, f;  // the texts each cell gives
+};
+
+BlockRow RowOfBlock(int i) {
+  static const char* const surnames[] = {"张", "李", "\xF0\xA0\xAE\xB7", "王", "\xF0\xAA\x9A\xA5"};
+  BlockRow row;
+  row.b = surnames[i % 5] + std::to_string(i) + "号";
+  row.c = i % 2 ? "编号\xF0\xA0\x80\x80" + std::to_string(i) : std::to_string(20240000 + i);
+  row.d = std::to_string(3 * i / 2) + (i % 2 ? ".5" : "");
+  row.e = "2024/3/" + std::to_string(i);
+  row.f = "\xF0\xA0\x80\x80备注" + std::to_string(i);
+  return row;
+}
+
+// Serial number, "-", column C.
+std::string FileOfBlockRow(int i) {
+  return (i < 10 ? "0" : "") + std::to_string(i) + "-" + RowOfBlock(i).c + ".doc";
+}
+
+std::vector<std::vector<FixtureCell>> BlockWorkbook() {
+  std::vector<std::vector<FixtureCell>> rows = {
+      {Words("A1", "序号"), Words("B1", "姓名"), Words("C1", "编号"), Words("D1", "系数"),
+       Words("E1", "日期"), Words("F1", "备注"), Words("G1", "外")}};
+  for (int i = 1; i <= 25; ++i) {
+    const std::string r = std::to_string(i + 1);
+    const BlockRow row = RowOfBlock(i);
+    rows.push_back({Number("A" + r, i),
+                    Words("B" + r, row.b),
+                    i % 2 ? Words("C" + r, row.c) : Number("C" + r, 20240000 + i),
+                    Number("D" + r, i * 1.5),
+                    // 2024-03-01 is day 45352 of the sheet's calendar.
+                    {"E" + r, Kind::Number, 45351.0 + i, "", "YYYY-MM-DD"},
+                    Words("F" + r, row.f),
+                    Words("G" + r, "外" + std::to_string(i))});
+  }
+  return rows;
+}
+
+struct TemplateKind {
+  const char* name;
+  const char* filter;
+};
+
+class ExportOfABlock : public ExportEndToEnd, public ::testing::WithParamInterface<TemplateKind> {};
+
+TEST_P(ExportOfABlock, TwentyFiveRowsBecomeTwentyFiveNumberedDocuments) {
+  MakeWorkbook(BlockWorkbook());
+  MakeTemplate(GetParam().name, GetParam().filter);
+  Pick();
+  // Serial number (after its notice) + "-" + the content of column C.
+  dialogs_->AnswerMessageBox(kOk);
+  ChooseItem(Get<ComboBox>("组合框2"), 1);
+  dialogs_->AnswerInputBox(Text("-"));
+  ChooseItem(Get<ComboBox>("组合框3"), 1);
+  dialogs_->AnswerInputBox(Text("C"));
+  ChooseItem(Get<ComboBox>("组合框4"), 2);
+  SetBlock(2, 26);
+  const size_t before = dialogs_->Calls().size();
+  const Text message = Run();
+
+  ASSERT_EQ(dialogs_->Calls().size(), before + 2);
+  EXPECT_EQ(dialogs_->Calls()[before].text,
+            T("从2行到26行，共计25条数据。\r\n\r\n保存位置为：" + out_ + "\r\n数据首行首列的内容为：" +
+              RowOfBlock(1).b + "。\r\n\r\n确认开始吗？"));
+  EXPECT_EQ(message, T("已成功导出。25个文件"));
+  EXPECT_EQ(Get<Label>("标签19").Caption(), "25 / 25");
+  EXPECT_EQ(Get<ProcessBar>("进度条1").Position(), 25);
+
+  std::vector<std::string> names;
+  for (int i = 1; i <= 25; ++i) names.push_back(FileOfBlockRow(i));
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(OutputFiles(), names);
+
+  for (int i = 1; i <= 25; ++i) {
+    const BlockRow row = RowOfBlock(i);
+    const std::string file = FileOfBlockRow(i);
+    SCOPED_TRACE(file);
+    const std::string path = out_ + "/" + file;
+    EXPECT_TRUE(IsWord97(path));
+    test::DocumentContent content;
+    ASSERT_TRUE(writer_->Read(path, content));
+    EXPECT_EQ(content.Count("姓名：" + row.b + "，电话：" + row.c), 1) << content.text;
+    EXPECT_EQ(content.Count("系数 " + row.d + "，地址 " + row.e + "，备注 " + row.f + "。"), 1)
+        << content.text;
+    EXPECT_EQ(content.Count("不替换：#A# #G# #H#"), 1) << content.text;
+    for (const char* mark : {"#B#", "#C#", "#D#", "#E#", "#F#"}) EXPECT_EQ(content.Count(mark), 0) << mark;
+    // In the body and in the table, each mark's formatting stays with its replacement.
+    EXPECT_EQ(content.Count(row.b), 2) << content.text;
+    EXPECT_TRUE(content.RunWith(row.b).bold);
+    EXPECT_TRUE(content.RunWith(row.c).underline);
+    EXPECT_FALSE(content.RunWith(row.c).bold);
+  }
+  test::DocumentContent original;
+  ASSERT_TRUE(writer_->Read(Template(), original));
+  EXPECT_EQ(original.Count("#B#"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ExportOfABlock,
+                         ::testing::Values(TemplateKind{"通知模板.docx", "MS Word 2007 XML"},
+                                           TemplateKind{"通知模板.doc", "MS Word 97"}),
+                         [](const ::testing::TestParamInfo<TemplateKind>& info) {
+                           return std::string(info.index == 0 ? "Docx" : "Doc");
+                         });
+
+// Names from column C alone: a repeated name gets the next free suffix, also when an earlier row's name is
+// itself what a suffix makes; a file an earlier run left is replaced.
+TEST_F(ExportEndToEnd, RepeatedNamesInAColumnGetSuffixesAndReplaceNoDocumentOfTheRun) {
+  const char* const names[] = {"甲", "甲", "乙", "甲", "甲 (2)"};
+  std::vector<std::vector<FixtureCell>> rows;
+  for (int r = 2; r <= 6; ++r)
+    rows.push_back({Words("B" + std::to_string(r), "第" + std::to_string(r) + "行"),
+                    Words("C" + std::to_string(r), names[r - 2])});
+  MakeWorkbook(rows);
+  MakeTemplate();
+  {
+    std::ofstream left(out_ + "/乙.doc");
+    left << "an earlier run's document";
+  }
+  Pick();
+  dialogs_->AnswerInputBox(Text("C"));
+  ChooseItem(Get<ComboBox>("组合框4"), 2);
+  SetBlock(2, 6);
+
+  EXPECT_EQ(Run(), T("已成功导出。5个文件"));
+  EXPECT_EQ(OutputFiles(),
+            (std::vector<std::string>{"乙.doc", "甲 (2) (2).doc", "甲 (2).doc", "甲 (3).doc", "甲.doc"}));
+  const std::pair<const char*, int> rowOf[] = {
+      {"甲.doc", 2}, {"甲 (2).doc", 3}, {"乙.doc", 4}, {"甲 (3).doc", 5}, {"甲 (2) (2).doc", 6}};
+  for (const auto& [file, r] : rowOf) {
+    SCOPED_TRACE(file);
+    const std::string path = out_ + "/" + file;
+    EXPECT_TRUE(IsWord97(path));
+    test::DocumentContent content;
+    ASSERT_TRUE(writer_->Read(path, content));
+    EXPECT_EQ(content.Count("姓名：第" + std::to_string(r) + "行"), 1) << content.text;
+  }
 }
 
 }  // namespace

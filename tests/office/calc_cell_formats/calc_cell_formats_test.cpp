@@ -117,7 +117,8 @@ TEST_F(CalcCellFormats, ColourNamesAndQuotedTextsAsTheApplicationWritesThem) {
     const char* shown;
     const char* officeCode;
   } cases[] = {
-      {"A1", "NumberFormatLocal", "[蓝色]0;[洋红色]-0\" 低\"", "-5 低", "[BLUE]0;[MAGENTA]-0\" 低\""},
+      {"A1", "NumberFormatLocal", "[蓝色]0;[洋红色]-0\" 低 low\"", "-5 低 low",
+       "[BLUE]0;[MAGENTA]-0\" 低 low\""},
       {"A2", "NumberFormat", "[颜色10]0\" kg\";[黑色]-0", "5 kg", "[COLOR10]0\" kg\";[BLACK]-0"},
       {"A3", "NumberFormatLocal", "0;-0;\"G/通用格式\"", "G/通用格式", "0;-0;\"G/通用格式\""},
       {"A4", "NumberFormat", "[Green]0.0;[Red]-0.0", "6.0", "[GREEN]0.0;[RED]-0.0"},
@@ -131,8 +132,8 @@ TEST_F(CalcCellFormats, ColourNamesAndQuotedTextsAsTheApplicationWritesThem) {
     EXPECT_EQ(book.CellText(1, c.cell), c.shown) << c.cell;
     EXPECT_EQ(book.NumberFormatCode(1, c.cell), c.officeCode) << c.cell;
   }
-  EXPECT_EQ(RangeText("A1", "NumberFormatLocal"), "[蓝色]0;[洋红色]-0\" 低\"");
-  EXPECT_EQ(RangeText("A1", "NumberFormat"), "[Blue]0;[Magenta]-0\" 低\"");
+  EXPECT_EQ(RangeText("A1", "NumberFormatLocal"), "[蓝色]0;[洋红色]-0\" 低 low\"");
+  EXPECT_EQ(RangeText("A1", "NumberFormat"), "[Blue]0;[Magenta]-0\" 低 low\"");
   EXPECT_EQ(RangeText("A2", "NumberFormatLocal"), "[颜色10]0\" kg\";[黑色]-0");
 }
 

@@ -43,6 +43,14 @@ InvokeStatus RemoveDuplicates(OfficeSession& session,
                               const css::uno::Reference<css::table::XCellRange>& range,
                               std::vector<InvokeArg>& args);
 
+// Worksheet.Sort: the sheet's sort object (sort fields on values, range, header, orientation, case, method,
+// Apply); state is the sheet's own and outlives the object.
+struct SheetSort;
+std::shared_ptr<CalcNative> SheetSortObject(std::shared_ptr<OfficeSession> session,
+                                            css::uno::Reference<css::sheet::XSpreadsheet> sheet,
+                                            std::shared_ptr<SheetSort> state);
+std::shared_ptr<SheetSort> NewSheetSort();
+
 // Worksheet.Tab: its colour.
 std::shared_ptr<CalcNative> SheetTab(std::shared_ptr<OfficeSession> session,
                                      css::uno::Reference<css::sheet::XSpreadsheet> sheet);

@@ -1,5 +1,5 @@
 // Where the spreadsheet objects take the members of calc_native.h: the application's Cells and page-count
-// macro, a sheet's Tab, PageSetup and DisplayPageBreaks, a range's Borders and RemoveDuplicates.
+// macro, a sheet's Sort, Tab, PageSetup and DisplayPageBreaks, a range's Borders and RemoveDuplicates.
 #include "platform/office/calc_native.h"
 #include "platform/office/calc_objects.h"
 
@@ -64,6 +64,22 @@ void CalcApplication::DefineNativeGaps() {
 }
 
 void CalcWorksheet::DefineNativeGaps() {
+  // The office makes a new object for each access to a sheet, so a sheet's sort object is found by the
+  // sheet's position.
+  Define("Sort", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    Variant index;
+    InvokeStatus status = Index(index);
+    if (status != InvokeStatus::Ok) return status;
+    std::shared_ptr<SheetSort> state;
+    {
+      std::lock_guard lock(context_->mutex);
+      std::shared_ptr<SheetSort>& kept = core_->sorts[static_cast<sal_Int32>(index.GetNumber())];
+      if (!kept) kept = NewSheetSort();
+      state = kept;
+    }
+    result = Variant::Object(SheetSortObject(session_, sheet_, state));
+    return InvokeStatus::Ok;
+  });
   Define("Tab", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     result = Variant::Object(SheetTab(session_, sheet_));
     return InvokeStatus::Ok;

@@ -20,6 +20,8 @@
 
 namespace rc {
 
+struct SheetSort;
+
 // One loaded spreadsheet document and what its objects keep asking for.
 struct WorkbookCore {
   css::uno::Reference<css::lang::XComponent> component;
@@ -28,6 +30,8 @@ struct WorkbookCore {
   css::uno::Reference<css::container::XIndexAccess> sheets;
   css::uno::Reference<css::util::XNumberFormats> formats;
   std::map<sal_Int32, sal_Int16> formatTypes;  // number format key -> css::util::NumberFormat type bits
+  // Each sheet's sort object by the sheet's position; it lasts as long as the document.
+  std::map<sal_Int32, std::shared_ptr<SheetSort>> sorts;
 };
 
 // The options of the last Find, which FindNext and FindPrevious continue (the object model has neither).
@@ -122,7 +126,7 @@ class CalcWorksheet : public NativeObject, public std::enable_shared_from_this<C
   InvokeStatus Name(Variant& result);
   InvokeStatus Index(Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
-  // The members ours where the object model lacks them or gets them wrong (Tab, PageSetup,
+  // The members ours where the object model lacks them or gets them wrong (Sort, Tab, PageSetup,
   // DisplayPageBreaks).
   void DefineNativeGaps();
   CalcContextPtr context_;

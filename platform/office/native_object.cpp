@@ -5,10 +5,13 @@
 
 namespace rc {
 
-void NativeObject::Define(std::string name, MemberKind kind, size_t paramCount, Handler handler) {
+void NativeObject::Define(std::string name, MemberKind kind, size_t paramCount, Handler handler,
+                          const std::vector<size_t>& objectParams) {
   MemberInfo info{name, kind,
                   std::vector<ParamInfo>(paramCount, ParamInfo{ParamType::Variant, false, false, true}),
                   false};
+  for (size_t i : objectParams)
+    if (i < paramCount) info.params[i].type = ParamType::Dispatch;
   natives_.push_back(Native{std::move(info), LowerName(name), std::move(handler)});
 }
 

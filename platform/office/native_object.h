@@ -27,8 +27,10 @@ class NativeObject : public DispatchObject, public UnoBacked {
  protected:
   using Handler = std::function<InvokeStatus(std::vector<InvokeArg>& args, Variant& result)>;
   explicit NativeObject(std::shared_ptr<OfficeSession> session) : session_(std::move(session)) {}
-  // A member of ours: kind and parameters as the object model's member would declare them.
-  void Define(std::string name, MemberKind kind, size_t paramCount, Handler handler);
+  // A member of ours: kind and parameters as the object model's member would declare them (the parameters
+  // at the positions objectParams names take objects, the others Variants).
+  void Define(std::string name, MemberKind kind, size_t paramCount, Handler handler,
+              const std::vector<size_t>& objectParams = {});
   // A member of ours that only passes the call on (where the member's other kinds are ours).
   void DefineForward(std::string name, MemberKind kind, size_t paramCount);
   // Finds the counterpart; Ok with result holding it (or empty).

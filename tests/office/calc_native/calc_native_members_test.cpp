@@ -1,6 +1,6 @@
 // Borders in every line style, the application's Cells, tab colours, the page count, zoom and fit to pages,
-// the page-break display and removing duplicates on the real spreadsheet server: each through its ExcelApp
-// operation (or the member path it walks), read back from the document.
+// the page-break display, removing duplicates and the sheet's sort object on the real spreadsheet server:
+// each through its ExcelApp operation (or the member path it walks), read back from the document.
 #include <gtest/gtest.h>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -233,6 +233,52 @@ TEST_F(CalcNativeMembers, RemoveDuplicatesKeepsTheFirstOfEachKey) {
   EXPECT_EQ(a, "苹果,pear,7,桃,,,,,below,") << "texts compare without regard to case";
   EXPECT_EQ(b, "1,2,5,7,,,,,9,");
   EXPECT_EQ(c, "10,20,30,40,50,60,70,,,") << "columns outside the range stay";
+}
+
+// Six rows of a name, a group and a score from row 2, under a header row.
+const std::vector<FixtureSheet> kScores = {
+    {"成绩", {TextCell("A1", "姓名"), TextCell("B1", "组"),  TextCell("C1", "分数"), TextCell("A2", "Eve"),
+              TextCell("B2", "b"),    Number("C2", 70),      TextCell("A3", "Bob"),  TextCell("B3", "a"),
+              Number("C3", 85),       TextCell("A4", "Dan"), TextCell("B4", "b"),    Number("C4", 90),
+              TextCell("A5", "Cid"),  TextCell("B5", "a"),   Number("C5", 60),       TextCell("A6", "Fay"),
+              TextCell("B6", "c"),    Number("C6", 85),      TextCell("A7", "Ann"),  TextCell("B7", "a"),
+              Number("C7", 85)}}};
+
+std::string Column(const WorkbookReader& book, char column, int firstRow = 1, int lastRow = 7) {
+  std::string out;
+  for (int row = firstRow; row <= lastRow; ++row)
+    out += (row > firstRow ? "," : "") + book.CellText(1, std::string(1, column) + std::to_string(row));
+  return out;
+}
+
+TEST_F(CalcNativeMembers, SortObjectByValuesWithAGuessedHeader) {
+  ASSERT_TRUE(OpenNew("sortvalues.xlsx", kScores));
+  Text range = "A1:C7", keys = "C:0::1|A:0::0";
+  Excel().SortRangeByValueOrColor(range, keys, 1);
+  WorkbookReader book(Office());
+  EXPECT_EQ(Column(book, 'C'), "分数,90,85,85,85,70,60");
+  EXPECT_EQ(Column(book, 'A'), "姓名,Dan,Ann,Bob,Fay,Eve,Cid");
+  ComObject sort = Excel().GetSortObject();
+  EXPECT_EQ(sort.ReadObject("SortFields").ReadNumber("Count"), 2) << "the sheet keeps its sort fields";
+  EXPECT_EQ(sort.ReadNumber("Header"), 0);
+}
+
+TEST_F(CalcNativeMembers, SortObjectWithAColourKeySortsNothing) {
+  ASSERT_TRUE(OpenNew("sortcolour.xlsx", kScores));
+  Text range = "A1:C7", keys = "C:1:255:0|A:0::0";
+  Excel().SortRangeByValueOrColor(range, keys, 1);
+  WorkbookReader book(Office());
+  EXPECT_EQ(Column(book, 'A'), "姓名,Eve,Bob,Dan,Cid,Fay,Ann");
+}
+
+TEST_F(CalcNativeMembers, SortByARunOfKeyColumns) {
+  ASSERT_TRUE(OpenNew("sortcolumns.xlsx", kScores));
+  Text key = "B:C";
+  Excel().SortByKeyColumns(1, key, 0, 1, 0);
+  WorkbookReader book(Office());
+  EXPECT_EQ(Column(book, 'B'), "组,c,b,b,a,a,a");
+  EXPECT_EQ(Column(book, 'C'), "分数,85,90,70,85,85,60");
+  EXPECT_EQ(Column(book, 'A', 2, 4), "Fay,Dan,Eve") << "rows move whole";
 }
 
 }  // namespace

@@ -58,16 +58,22 @@ TEST_F(SortingFilteringLive, SortRangeMultiKeyFourKeysSortedInTwoGroups) {
   EXPECT_EQ(Column(book, 'A'), "Ann,Bob,Cid,Dan,Eve,Fay");
 }
 
-TEST_F(SortingFilteringLive, SortsThroughTheSortObjectChangeNothingWhereThereIsNone) {
+TEST_F(SortingFilteringLive, SortsThroughTheSortObject) {
   ASSERT_TRUE(OpenNew("sortobject.xlsx", kScores));
   Text range = "A2:C7", keys = "C:0::1";
   Excel().SortRangeByValueOrColor(range, keys, 1);
+  {
+    WorkbookReader book(Office());
+    EXPECT_EQ(Column(book, 'C'), "90,85,85,85,70,60");
+  }
+  // Over the used range, whose first row of texts is taken for a header.
   Text key = "B:C";
   Excel().SortByKeyColumns(1, key, 0, 0, 0);
-  EXPECT_TRUE(Excel().GetSortObject().IsEmpty());
+  EXPECT_FALSE(Excel().GetSortObject().IsEmpty());
   WorkbookReader book(Office());
-  ASSERT_TRUE(book.IsOpen()) << "the office is still there";
-  EXPECT_EQ(Column(book, 'C'), "70,85,90,60,85,85");
+  EXPECT_EQ(book.CellText(1, "A1"), "姓名");
+  EXPECT_EQ(Column(book, 'B'), "a,a,a,b,b,c");
+  EXPECT_EQ(Column(book, 'C'), "60,85,85,70,90,85");
 }
 
 TEST_F(SortingFilteringLive, AutoFilterHidesTheRowsThatFail) {

@@ -2,11 +2,11 @@
 // colour cannot be sorted there, and then Apply fails rather than sort by the other fields alone).
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
-#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/table/TableSortField.hpp>
 #include <com/sun/star/util/XSortable.hpp>
 #include <vector>
 
+#include "platform/office/calc_cell_formats.h"
 #include "platform/office/calc_native.h"
 #include "platform/office/office_session.h"
 #include "platform/office/uno_text.h"
@@ -65,22 +65,6 @@ InvokeStatus AddressOf(OfficeSession& session, const uno::Reference<css::sheet::
   });
 }
 
-// The guess for a header row (or column): some cell of the first line holds a text over a number.
-bool GuessHeader(const uno::Sequence<uno::Sequence<uno::Any>>& data, bool byRows) {
-  const sal_Int32 rows = data.getLength();
-  const sal_Int32 columns = rows ? data[0].getLength() : 0;
-  if ((byRows ? rows : columns) < 2) return false;
-  const sal_Int32 across = byRows ? columns : rows;
-  for (sal_Int32 i = 0; i < across; ++i) {
-    const uno::Any& first = byRows ? data[0][i] : data[i][0];
-    const uno::Any& second = byRows ? data[1][i] : data[i][1];
-    OUString text;
-    double number;
-    if ((first >>= text) && !text.isEmpty() && (second >>= number)) return true;
-  }
-  return false;
-}
-
 InvokeStatus Apply(OfficeSession& session, const uno::Reference<css::sheet::XSpreadsheet>& sheet,
                    const SheetSort& sort) {
   if (sort.colourField || !sort.hasRange || sort.fields.empty()) return InvokeStatus::Exception;
@@ -108,10 +92,9 @@ InvokeStatus Apply(OfficeSession& session, const uno::Reference<css::sheet::XSpr
       field.CollatorAlgorithm = sort.method == kStroke ? OUString("stroke") : OUString("pinyin");
       fields.push_back(field);
     }
-    bool header = sort.header == kHeaderYes;
-    if (sort.header == kHeaderGuess)
-      header = GuessHeader(
-          uno::Reference<css::sheet::XCellRangeData>(range, uno::UNO_QUERY_THROW)->getDataArray(), byRows);
+    // The guess is the one Range.Sort makes, over the rows; sorting columns, nothing is guessed a header.
+    const bool header =
+        sort.header == kHeaderYes || (sort.header == kHeaderGuess && byRows && GuessHeader(range));
     uno::Reference<css::util::XSortable> sortable(range, uno::UNO_QUERY_THROW);
     uno::Sequence<css::beans::PropertyValue> descriptor = sortable->createSortDescriptor();
     for (sal_Int32 i = 0; i < descriptor.getLength(); ++i) {

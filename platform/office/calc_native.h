@@ -6,6 +6,7 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <functional>
 #include <memory>
@@ -50,6 +51,18 @@ std::shared_ptr<CalcNative> SheetSortObject(std::shared_ptr<OfficeSession> sessi
                                             css::uno::Reference<css::sheet::XSpreadsheet> sheet,
                                             std::shared_ptr<SheetSort> state);
 std::shared_ptr<SheetSort> NewSheetSort();
+
+// Worksheet.Protect(Password, DrawingObjects, Contents, Scenarios, UserInterfaceOnly, then eleven allow
+// switches): the native protection, which protects the whole sheet, so only with every switch at its default.
+constexpr size_t kProtectParams = 16;
+InvokeStatus ProtectSheet(OfficeSession& session, const css::uno::Reference<css::sheet::XSpreadsheet>& sheet,
+                          std::vector<InvokeArg>& args);
+
+// Range.AdvancedFilter(Action, CriteriaRange, CopyToRange, Unique) on the range of document.
+InvokeStatus AdvancedFilter(OfficeSession& session,
+                            const css::uno::Reference<css::sheet::XSpreadsheetDocument>& document,
+                            const css::uno::Reference<css::table::XCellRange>& range,
+                            std::vector<InvokeArg>& args);
 
 // Worksheet.Tab: its colour.
 std::shared_ptr<CalcNative> SheetTab(std::shared_ptr<OfficeSession> session,

@@ -1,5 +1,6 @@
 // Where the spreadsheet objects take the members of calc_native.h: the application's Cells and page-count
-// macro, a sheet's Sort, Tab, PageSetup and DisplayPageBreaks, a range's Borders and RemoveDuplicates.
+// macro, a sheet's Sort, Protect, Tab, PageSetup and DisplayPageBreaks, a range's Borders, AdvancedFilter and
+// RemoveDuplicates.
 #include "platform/office/calc_native.h"
 #include "platform/office/calc_objects.h"
 
@@ -80,6 +81,11 @@ void CalcWorksheet::DefineNativeGaps() {
     result = Variant::Object(SheetSortObject(session_, sheet_, state));
     return InvokeStatus::Ok;
   });
+  Define("Protect", MemberKind::Method, kProtectParams,
+         [this](std::vector<InvokeArg>& args, Variant& result) {
+           result = Variant();
+           return ProtectSheet(*session_, sheet_, args);
+         });
   Define("Tab", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     result = Variant::Object(SheetTab(session_, sheet_));
     return InvokeStatus::Ok;
@@ -114,6 +120,12 @@ void CalcRange::DefineNativeGaps() {
     };
     return RangeBorders(session_, cells(), finder, ArgAt(args, 0), result);
   });
+  // Action, CriteriaRange, CopyToRange, Unique
+  Define("AdvancedFilter", MemberKind::Method, 4,
+         [this, cells](std::vector<InvokeArg>& args, Variant& result) {
+           result = Variant();
+           return AdvancedFilter(*session_, core_->document, cells(), args);
+         });
   // Columns, Header
   Define("RemoveDuplicates", MemberKind::Method, 2,
          [this, cells](std::vector<InvokeArg>& args, Variant& result) {

@@ -8,6 +8,7 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/BorderLineStyle.hpp>
+#include <com/sun/star/util/XProtectable.hpp>
 
 #include "tests/office/excel_app/live_excel.h"
 
@@ -279,6 +280,56 @@ TEST_F(CalcNativeMembers, SortByARunOfKeyColumns) {
   EXPECT_EQ(Column(book, 'B'), "组,c,b,b,a,a,a");
   EXPECT_EQ(Column(book, 'C'), "分数,85,90,70,85,85,60");
   EXPECT_EQ(Column(book, 'A', 2, 4), "Fay,Dan,Eve") << "rows move whole";
+}
+
+TEST_F(CalcNativeMembers, ProtectSheetWithItsDefaultsOnlyAsTheOfficeProtectsWholeSheets) {
+  ASSERT_TRUE(OpenStandard());
+  Text password = "pw";
+  EXPECT_TRUE(Excel().ProtectSheet(1, password));
+  uno::Reference<css::util::XProtectable> first(SheetProperties(1), uno::UNO_QUERY_THROW);
+  EXPECT_TRUE(first->isProtected());
+  EXPECT_ANY_THROW(first->unprotect("wrong")) << "the password is the one given";
+  // Allowing the formatting of cells cannot be honoured: nothing is protected.
+  EXPECT_FALSE(Excel().ProtectSheet(2, password, {}, true));
+  uno::Reference<css::util::XProtectable> second(SheetProperties(2), uno::UNO_QUERY_THROW);
+  EXPECT_FALSE(second->isProtected());
+  first->unprotect("pw");
+}
+
+// The scores with a criteria block in I1:I2: group a.
+std::vector<FixtureSheet> ScoresWithCriteria() {
+  std::vector<FixtureSheet> sheets = kScores;
+  sheets[0].cells.push_back(TextCell("I1", "组"));
+  sheets[0].cells.push_back(TextCell("I2", "a"));
+  return sheets;
+}
+
+TEST_F(CalcNativeMembers, AdvancedFilterCopiesTheMatchingRows) {
+  ASSERT_TRUE(OpenNew("advancedcopy.xlsx", ScoresWithCriteria()));
+  Text first = "A1:C7", second = "E1", criteria = "I1:I2";
+  Excel().AdvancedFilterRange(first, second, 0, 1, {}, criteria);
+  WorkbookReader book(Office());
+  EXPECT_EQ(Column(book, 'E', 1, 5), "姓名,Bob,Cid,Ann,");
+  EXPECT_EQ(Column(book, 'G', 1, 5), "分数,85,60,85,");
+  for (int row = 1; row <= 7; ++row) EXPECT_TRUE(book.RowVisible(1, row)) << "row " << row;
+}
+
+TEST_F(CalcNativeMembers, AdvancedFilterWithoutCriteriaCopiesEachRowOnce) {
+  ASSERT_TRUE(OpenNew("advancedunique.xlsx", kScores));
+  Text first = "B1:B7", second = "E1";
+  Excel().AdvancedFilterRange(first, second, 0, 1);
+  WorkbookReader book(Office());
+  EXPECT_EQ(Column(book, 'E', 1, 5), "组,b,a,c,");
+}
+
+TEST_F(CalcNativeMembers, MultiConditionFilterHidesTheOtherRowsInPlace) {
+  ASSERT_TRUE(OpenNew("advancedmulti.xlsx", kScores));
+  Text first = "B1", second = "A1:C7", criteria, list = "(a,c)";
+  Excel().AdvancedFilterRange(first, second, 0, 1, {}, criteria, {}, true, list);
+  WorkbookReader book(Office());
+  EXPECT_EQ(book.SheetNames(), (std::vector<std::string>{"成绩"})) << "the criteria sheet is gone";
+  const bool visible[] = {true, false, true, false, true, true, true};
+  for (int row = 1; row <= 7; ++row) EXPECT_EQ(book.RowVisible(1, row), visible[row - 1]) << "row " << row;
 }
 
 }  // namespace

@@ -56,11 +56,8 @@ class ExportTest : public RowsTest {
     ASSERT_TRUE(word.Create());
     ASSERT_TRUE(WordDocumentsOf(*main_, T("Word文档集1")).Attach(word, true));
     WordTemplatePath = T("/t/模板.docx");
-    word_.Script(kOpen,
-                 test::Response{Variant::Object(std::make_shared<SavingDocument>(
-                                    word_.Object(kOpen), [this](const std::string& path) { OnSave(path); })),
-                                InvokeStatus::Ok,
-                                {}});
+    word_.Answer(kOpen, Variant::Object(std::make_shared<SavingDocument>(
+                            word_.Object(kOpen), [this](const std::string& path) { OnSave(path); })));
     word_.Answer(std::string("call ") + kDocument +
                      ".Content.Find.Execute(var \"#B#\", -, -, -, -, -, -, -, " +
                      "var bool false, -, var bool true)",

@@ -9,11 +9,6 @@
 namespace rc::test {
 namespace {
 
-Lines Join(Lines first, const Lines& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 const std::string kAligned = "Worksheets.Item(ref int 2).Range(ref \"B2:C5\")";
 const Lines kSelect = {"Range(ref \"A1:C3\")", "call Range(ref \"A1:C3\").select()", "Selection"};
 
@@ -200,12 +195,12 @@ TEST(AlignmentSizes, Transcripts) {
          app.FormatSelectionLayout(range, true, -4108, -4160, true, true, 45);
          return std::string();
        },
-       Join(kSelect,
-            {"Selection.WrapText := ref bool true", "Selection.HorizontalAlignment := ref int -4108",
-             "Selection.VerticalAlignment := ref int -4160", "Selection.CurrentRegion",
-             "Selection.CurrentRegion.Rows", "call Selection.CurrentRegion.Rows.AutoFit()",
-             "Selection.CurrentRegion", "Selection.CurrentRegion.Columns",
-             "call Selection.CurrentRegion.Columns.AutoFit()", "Selection.Orientation := ref int 45"}),
+       Join({kSelect,
+             {"Selection.WrapText := ref bool true", "Selection.HorizontalAlignment := ref int -4108",
+              "Selection.VerticalAlignment := ref int -4160", "Selection.CurrentRegion",
+              "Selection.CurrentRegion.Rows", "call Selection.CurrentRegion.Rows.AutoFit()",
+              "Selection.CurrentRegion", "Selection.CurrentRegion.Columns",
+              "call Selection.CurrentRegion.Columns.AutoFit()", "Selection.Orientation := ref int 45"}}),
        ""},
       {"FormatSelectionLayout with the fit-rows switch given false still fits the rows", nullptr,
        [](ExcelApp& app) {
@@ -213,8 +208,9 @@ TEST(AlignmentSizes, Transcripts) {
          app.FormatSelectionLayout(range, false, {}, {}, {}, false);
          return std::string();
        },
-       Join(kSelect, {"Selection.WrapText := ref bool false", "Selection.CurrentRegion",
-                      "Selection.CurrentRegion.Rows", "call Selection.CurrentRegion.Rows.AutoFit()"}),
+       Join({kSelect,
+             {"Selection.WrapText := ref bool false", "Selection.CurrentRegion",
+              "Selection.CurrentRegion.Rows", "call Selection.CurrentRegion.Rows.AutoFit()"}}),
        ""},
       {"FormatSelectionLayout goes on quietly when the selection cannot be read",
        [](ScriptedServer& s) { s.Fail("Selection", InvokeStatus::Exception); },
@@ -270,42 +266,42 @@ TEST(AlignmentSizes, TheCallersObjectFamily) {
          Text text = "B2:C3";
          app.SetRangeOrientation(object, 2, 90, 3, 2, text);
        },
-       Join(cellSteps, {cell + ".Orientation := ref int 90"})},
+       Join({cellSteps, {cell + ".Orientation := ref int 90"}})},
       {"SetRangeOrientation with row and column 0 writes on the range",
        [](ExcelApp& app, ComObject& object) {
          Text text = "B2:C3";
          app.SetRangeOrientation(object, 2, -4171, 0, 0, text);
        },
-       Join(rangeSteps, {range + ".Orientation := ref int -4171"})},
+       Join({rangeSteps, {range + ".Orientation := ref int -4171"}})},
       {"SetRangeOrientation with only the row 0 given and a range still writes on the range",
        [](ExcelApp& app, ComObject& object) {
          Text text = "B2:C3";
          app.SetRangeOrientation(object, 2, 45, 0, {}, text);
        },
-       Join(rangeSteps, {range + ".Orientation := ref int 45"})},
+       Join({rangeSteps, {range + ".Orientation := ref int 45"}})},
       {"SetRangeOrientation with row, column and range omitted writes on cells.item(0, 0)",
        [](ExcelApp& app, ComObject& object) { app.SetRangeOrientation(object, 2, 45); },
-       Join(originSteps, {origin + ".Orientation := ref int 45"})},
+       Join({originSteps, {origin + ".Orientation := ref int 45"}})},
       {"SetRangeShrinkToFit on a cell",
        [](ExcelApp& app, ComObject& object) { app.SetRangeShrinkToFit(object, 2, true, 3, 2); },
-       Join(cellSteps, {cell + ".ShrinkToFit := ref bool true"})},
+       Join({cellSteps, {cell + ".ShrinkToFit := ref bool true"}})},
       {"SetRangeShrinkToFit on a range",
        [](ExcelApp& app, ComObject& object) {
          Text text = "B2:C3";
          app.SetRangeShrinkToFit(object, 2, false, {}, {}, text);
        },
-       Join(rangeSteps, {range + ".ShrinkToFit := ref bool false"})},
+       Join({rangeSteps, {range + ".ShrinkToFit := ref bool false"}})},
       {"SetRangeWrapText turns shrinking off, then reads the target afresh and wraps",
        [](ExcelApp& app, ComObject& object) {
          Text text = "B2:C3";
          app.SetRangeWrapText(object, 2, true, {}, {}, text);
        },
-       Join(Join(rangeSteps, {range + ".ShrinkToFit := bool false"}),
-            Join(rangeSteps, {range + ".WrapText := ref bool true"}))},
+       Join({Join({rangeSteps, {range + ".ShrinkToFit := bool false"}}),
+             Join({rangeSteps, {range + ".WrapText := ref bool true"}})})},
       {"SetRangeWrapText on a cell",
        [](ExcelApp& app, ComObject& object) { app.SetRangeWrapText(object, 2, false, 3, 2); },
-       Join(Join(cellSteps, {cell + ".ShrinkToFit := bool false"}),
-            Join(cellSteps, {cell + ".WrapText := ref bool false"}))},
+       Join({Join({cellSteps, {cell + ".ShrinkToFit := bool false"}}),
+             Join({cellSteps, {cell + ".WrapText := ref bool false"}})})},
   };
   for (const ObjectCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,11 +6,6 @@
 namespace rc::test {
 namespace {
 
-Lines Join(Lines first, const Lines& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 Lines SelectSheet(int sheet) {
   const std::string item = "Worksheets.Item(ref int " + std::to_string(sheet) + ")";
   return {"Worksheets", item, "call " + item + ".Select()"};
@@ -219,43 +214,45 @@ TEST(ApplicationSettings, WindowDisplay) {
          app.SplitWindowAt(2, 3, 2);
          return std::string();
        },
-       Join(SelectSheet(2), {"ActiveWindow", "ActiveWindow.SplitColumn := ref int 2", "ActiveWindow",
-                             "ActiveWindow.SplitRow := ref int 3"}),
+       Join({SelectSheet(2),
+             {"ActiveWindow", "ActiveWindow.SplitColumn := ref int 2", "ActiveWindow",
+              "ActiveWindow.SplitRow := ref int 3"}}),
        ""},
       {"SplitWindowAt with row and column omitted writes 0 to both", nullptr,
        [](ExcelApp& app) {
          app.SplitWindowAt(1);
          return std::string();
        },
-       Join(SelectSheet(1), {"ActiveWindow", "ActiveWindow.SplitColumn := ref int 0", "ActiveWindow",
-                             "ActiveWindow.SplitRow := ref int 0"}),
+       Join({SelectSheet(1),
+             {"ActiveWindow", "ActiveWindow.SplitColumn := ref int 0", "ActiveWindow",
+              "ActiveWindow.SplitRow := ref int 0"}}),
        ""},
       Write(
           "SetGridlinesHidden with the flag omitted hides",
           [](ExcelApp& app) { return app.SetGridlinesHidden(2); },
-          Join(SelectSheet(2), {"ActiveWindow", "ActiveWindow.DisplayGridlines := bool false"})),
+          Join({SelectSheet(2), {"ActiveWindow", "ActiveWindow.DisplayGridlines := bool false"}})),
       Write(
           "SetGridlinesHidden given false shows",
           [](ExcelApp& app) { return app.SetGridlinesHidden(2, false); },
-          Join(SelectSheet(2), {"ActiveWindow", "ActiveWindow.DisplayGridlines := bool true"})),
+          Join({SelectSheet(2), {"ActiveWindow", "ActiveWindow.DisplayGridlines := bool true"}})),
       Write(
           "SetFormulaBarHidden with the flag omitted hides, through Application",
           [](ExcelApp& app) { return app.SetFormulaBarHidden(1); },
-          Join(SelectSheet(1), {"Application", "Application.DisplayFormulaBar := bool false"})),
+          Join({SelectSheet(1), {"Application", "Application.DisplayFormulaBar := bool false"}})),
       Write(
           "SetFormulaBarHidden given false shows",
           [](ExcelApp& app) { return app.SetFormulaBarHidden(1, false); },
-          Join(SelectSheet(1), {"Application", "Application.DisplayFormulaBar := bool true"})),
+          Join({SelectSheet(1), {"Application", "Application.DisplayFormulaBar := bool true"}})),
       Write(
           "SetHeadingsHidden given true hides", [](ExcelApp& app) { return app.SetHeadingsHidden(3, true); },
-          Join(SelectSheet(3), {"ActiveWindow", "ActiveWindow.DisplayHeadings := bool false"})),
+          Join({SelectSheet(3), {"ActiveWindow", "ActiveWindow.DisplayHeadings := bool false"}})),
       Write(
           "SetHeadingsHidden given false shows",
           [](ExcelApp& app) { return app.SetHeadingsHidden(3, false); },
-          Join(SelectSheet(3), {"ActiveWindow", "ActiveWindow.DisplayHeadings := bool true"})),
+          Join({SelectSheet(3), {"ActiveWindow", "ActiveWindow.DisplayHeadings := bool true"}})),
       Write(
           "SetWindowZoom", [](ExcelApp& app) { return app.SetWindowZoom(2, 75); },
-          Join(SelectSheet(2), {"ActiveWindow", "ActiveWindow.Zoom := ref int 75"})),
+          Join({SelectSheet(2), {"ActiveWindow", "ActiveWindow.Zoom := ref int 75"}})),
       {"SetWindowZoom on a sheet that cannot be selected zooms the active window",
        [](ScriptedServer& s) { s.Fail("Worksheets.Item(ref int 9)", InvokeStatus::Exception); },
        [](ExcelApp& app) { return Describe(app.SetWindowZoom(9, 75)); },
@@ -266,7 +263,7 @@ TEST(ApplicationSettings, WindowDisplay) {
          s.Fail("ActiveWindow.DisplayGridlines := bool false", InvokeStatus::Exception);
        },
        [](ExcelApp& app) { return Describe(app.SetGridlinesHidden(1)); },
-       Join(SelectSheet(1), {"ActiveWindow", "ActiveWindow.DisplayGridlines := bool false"}), "false", -11},
+       Join({SelectSheet(1), {"ActiveWindow", "ActiveWindow.DisplayGridlines := bool false"}}), "false", -11},
       {"OpenNewWindowOnActiveWindow",
        nullptr,
        [](ExcelApp& app) {

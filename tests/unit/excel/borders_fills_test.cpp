@@ -14,11 +14,6 @@ const Lines kInteriorSteps = {"Worksheets", "Worksheets.Item(ref int 2)",
 const std::string kBordersRange = "worksheets.item(ref int 3).range(ref \"A1:C4\")";
 const Lines kBordersRangeSteps = {"worksheets", "worksheets.item(ref int 3)", kBordersRange};
 
-Lines Join(Lines first, const Lines& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 // The steps of a gradient's colour stops after its shape settings.
 Lines GradientStops(int first, int second) {
   const std::string gradient = kInterior + ".Gradient";
@@ -103,9 +98,9 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeInterior(2, range, 255, 65280, 17);
          return std::string();
        },
-       Join(kInteriorSteps,
-            {kInterior + ".Pattern := ref int 17", kInterior + ".PatternColor := ref int 65280",
-             kInterior + ".Color := ref int 255"}),
+       Join({kInteriorSteps,
+             {kInterior + ".Pattern := ref int 17", kInterior + ".PatternColor := ref int 65280",
+              kInterior + ".Color := ref int 255"}}),
        ""},
       {"SetRangeInterior with the pattern omitted writes only the colour", nullptr,
        [](ExcelApp& app) {
@@ -113,22 +108,23 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeInterior(2, range, 255, 65280, {}, 1, 2, 45);
          return std::string();
        },
-       Join(kInteriorSteps, {kInterior + ".Color := ref int 255"}), ""},
+       Join({kInteriorSteps, {kInterior + ".Color := ref int 255"}}), ""},
       {"SetRangeInterior with everything omitted writes the colour 0", nullptr,
        [](ExcelApp& app) {
          Text range = "B2:D9";
          app.SetRangeInterior(2, range);
          return std::string();
        },
-       Join(kInteriorSteps, {kInterior + ".Color := ref int 0"}), ""},
+       Join({kInteriorSteps, {kInterior + ".Color := ref int 0"}}), ""},
       {"SetRangeInterior with a pattern given as 0 still writes pattern and pattern colour", nullptr,
        [](ExcelApp& app) {
          Text range = "B2:D9";
          app.SetRangeInterior(2, range, {}, {}, 0);
          return std::string();
        },
-       Join(kInteriorSteps, {kInterior + ".Pattern := ref int 0", kInterior + ".PatternColor := ref int 0",
-                             kInterior + ".Color := ref int 0"}),
+       Join({kInteriorSteps,
+             {kInterior + ".Pattern := ref int 0", kInterior + ".PatternColor := ref int 0",
+              kInterior + ".Color := ref int 0"}}),
        ""},
       {"SetRangeInterior gradient at an angle: Pattern 4001, the angle as Degree, the two stops", nullptr,
        [](ExcelApp& app) {
@@ -136,9 +132,10 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeInterior(2, range, 255, 65280, 4000, 16711680, 65535, 45);
          return std::string();
        },
-       Join(Join(kInteriorSteps, {kInterior + ".Pattern := int 4001", kInterior + ".Gradient",
-                                  kInterior + ".Gradient.Degree := ref int 45"}),
-            GradientStops(16711680, 65535)),
+       Join({Join({kInteriorSteps,
+                   {kInterior + ".Pattern := int 4001", kInterior + ".Gradient",
+                    kInterior + ".Gradient.Degree := ref int 45"}}),
+             GradientStops(16711680, 65535)}),
        ""},
       {"SetRangeInterior gradient shape 4000: Pattern 4000 and Degree 4000", nullptr,
        [](ExcelApp& app) {
@@ -146,9 +143,10 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeInterior(2, range, {}, {}, 4000, 1, 2, 4000);
          return std::string();
        },
-       Join(Join(kInteriorSteps, {kInterior + ".Pattern := int 4000", kInterior + ".Gradient",
-                                  kInterior + ".Gradient.Degree := int 4000"}),
-            GradientStops(1, 2)),
+       Join({Join({kInteriorSteps,
+                   {kInterior + ".Pattern := int 4000", kInterior + ".Gradient",
+                    kInterior + ".Gradient.Degree := int 4000"}}),
+             GradientStops(1, 2)}),
        ""},
       {"SetRangeInterior gradient shape 1: the rectangle edges at 0", nullptr,
        [](ExcelApp& app) {
@@ -156,12 +154,13 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeInterior(2, range, {}, {}, 4000, 1, 2, 1);
          return std::string();
        },
-       Join(Join(kInteriorSteps, {kInterior + ".Pattern := int 4001", kInterior + ".Gradient",
-                                  kInterior + ".Gradient.RectangleLeft := int 0",
-                                  kInterior + ".Gradient.RectangleRight := int 0",
-                                  kInterior + ".Gradient.RectangleTop := int 0",
-                                  kInterior + ".Gradient.RectangleBottom := int 0"}),
-            GradientStops(1, 2)),
+       Join({Join({kInteriorSteps,
+                   {kInterior + ".Pattern := int 4001", kInterior + ".Gradient",
+                    kInterior + ".Gradient.RectangleLeft := int 0",
+                    kInterior + ".Gradient.RectangleRight := int 0",
+                    kInterior + ".Gradient.RectangleTop := int 0",
+                    kInterior + ".Gradient.RectangleBottom := int 0"}}),
+             GradientStops(1, 2)}),
        ""},
       {"SetRangeInterior gradient shape 2: the rectangle edges at 0.5", nullptr,
        [](ExcelApp& app) {
@@ -169,12 +168,13 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeInterior(2, range, {}, {}, 4000, 1, 2, 2);
          return std::string();
        },
-       Join(Join(kInteriorSteps, {kInterior + ".Pattern := int 4001", kInterior + ".Gradient",
-                                  kInterior + ".Gradient.RectangleLeft := double 0.5",
-                                  kInterior + ".Gradient.RectangleRight := double 0.5",
-                                  kInterior + ".Gradient.RectangleTop := double 0.5",
-                                  kInterior + ".Gradient.RectangleBottom := double 0.5"}),
-            GradientStops(1, 2)),
+       Join({Join({kInteriorSteps,
+                   {kInterior + ".Pattern := int 4001", kInterior + ".Gradient",
+                    kInterior + ".Gradient.RectangleLeft := double 0.5",
+                    kInterior + ".Gradient.RectangleRight := double 0.5",
+                    kInterior + ".Gradient.RectangleTop := double 0.5",
+                    kInterior + ".Gradient.RectangleBottom := double 0.5"}}),
+             GradientStops(1, 2)}),
        ""},
       {"SetRangeInterior gradient with shape and colours omitted: Degree 0, stops black", nullptr,
        [](ExcelApp& app) {
@@ -182,9 +182,10 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeInterior(2, range, {}, {}, 4000);
          return std::string();
        },
-       Join(Join(kInteriorSteps, {kInterior + ".Pattern := int 4001", kInterior + ".Gradient",
-                                  kInterior + ".Gradient.Degree := ref int 0"}),
-            GradientStops(0, 0)),
+       Join({Join({kInteriorSteps,
+                   {kInterior + ".Pattern := int 4001", kInterior + ".Gradient",
+                    kInterior + ".Gradient.Degree := ref int 0"}}),
+             GradientStops(0, 0)}),
        ""},
       {"SetRangeBorders kind 15 removes the eight items, each read anew with a double index", nullptr,
        [](ExcelApp& app) {
@@ -209,10 +210,10 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeBorders(range, 2, 1, 13, 255, 3);
          return std::string();
        },
-       Join(
-           kBordersRangeSteps,
-           {kBordersRange + ".Borders", kBordersRange + ".Borders.LineStyle := ref int 1",
-            kBordersRange + ".Borders.Weight := ref int 2", kBordersRange + ".Borders.Color := ref int 255"}),
+       Join({kBordersRangeSteps,
+             {kBordersRange + ".Borders", kBordersRange + ".Borders.LineStyle := ref int 1",
+              kBordersRange + ".Borders.Weight := ref int 2",
+              kBordersRange + ".Borders.Color := ref int 255"}}),
        ""},
       {"SetRangeBorders kind 14 calls BorderAround with the palette index omitted", nullptr,
        [](ExcelApp& app) {
@@ -220,8 +221,8 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeBorders(range, -4138, 1, 14, 255, 3);
          return std::string();
        },
-       Join(kBordersRangeSteps,
-            {"call " + kBordersRange + ".BorderAround(ref int 1, ref int -4138, -, ref int 255)"}),
+       Join({kBordersRangeSteps,
+             {"call " + kBordersRange + ".BorderAround(ref int 1, ref int -4138, -, ref int 255)"}}),
        ""},
       {"SetRangeBorders on one border item", nullptr,
        [](ExcelApp& app) {
@@ -229,11 +230,11 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeBorders(range, 2, -4118, 9, 128, 3);
          return std::string();
        },
-       Join(kBordersRangeSteps,
-            {kBordersRange + ".Borders", "call " + kBordersRange + ".Borders.item(ref int 9)",
-             kBordersRange + ".Borders.item(ref int 9).LineStyle := ref int -4118",
-             kBordersRange + ".Borders.item(ref int 9).Weight := ref int 2",
-             kBordersRange + ".Borders.item(ref int 9).Color := ref int 128"}),
+       Join({kBordersRangeSteps,
+             {kBordersRange + ".Borders", "call " + kBordersRange + ".Borders.item(ref int 9)",
+              kBordersRange + ".Borders.item(ref int 9).LineStyle := ref int -4118",
+              kBordersRange + ".Borders.item(ref int 9).Weight := ref int 2",
+              kBordersRange + ".Borders.item(ref int 9).Color := ref int 128"}}),
        ""},
       {"SetRangeBorders with everything omitted: the active sheet, item(0) and three zeros",
        [](ScriptedServer& s) { s.Answer("ActiveSheet.Index", Variant::Double(3)); },
@@ -242,12 +243,12 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeBorders(range);
          return std::string();
        },
-       Join({"ActiveSheet", "ActiveSheet.name", "ActiveSheet.Index"},
-            Join(kBordersRangeSteps,
-                 {kBordersRange + ".Borders", "call " + kBordersRange + ".Borders.item(ref int 0)",
-                  kBordersRange + ".Borders.item(ref int 0).LineStyle := ref int 0",
-                  kBordersRange + ".Borders.item(ref int 0).Weight := ref int 0",
-                  kBordersRange + ".Borders.item(ref int 0).Color := ref int 0"})),
+       Join({{"ActiveSheet", "ActiveSheet.name", "ActiveSheet.Index"},
+             Join({kBordersRangeSteps,
+                   {kBordersRange + ".Borders", "call " + kBordersRange + ".Borders.item(ref int 0)",
+                    kBordersRange + ".Borders.item(ref int 0).LineStyle := ref int 0",
+                    kBordersRange + ".Borders.item(ref int 0).Weight := ref int 0",
+                    kBordersRange + ".Borders.item(ref int 0).Color := ref int 0"}})}),
        ""},
       {"SetRangeBorders when item(kind) fails writes on the empty object quietly",
        [](ScriptedServer& s) {
@@ -258,8 +259,8 @@ TEST(BordersFills, Transcripts) {
          app.SetRangeBorders(range, {}, {}, {}, {}, 3);
          return std::string();
        },
-       Join(kBordersRangeSteps,
-            {kBordersRange + ".Borders", "call " + kBordersRange + ".Borders.item(ref int 0)"}),
+       Join({kBordersRangeSteps,
+             {kBordersRange + ".Borders", "call " + kBordersRange + ".Borders.item(ref int 0)"}}),
        "", -1},
       {"DrawRangeGridContinuous without a weight removes the six lines only", nullptr,
        [](ExcelApp& app) {

@@ -9,12 +9,6 @@ namespace {
 
 const Lines kActiveSheetDefault = {"ActiveSheet", "ActiveSheet.name", "ActiveSheet.Index"};
 
-Lines Joined(std::vector<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 // The reads down to Sheets.Item(sheet) of the active workbook, then what follows on that sheet.
 Lines OnSheet(int sheet, const Lines& after) {
   const std::string item = "ActiveWorkbook.Sheets.Item(ref int " + std::to_string(sheet) + ")";
@@ -95,8 +89,8 @@ TEST(CellValues, ValuesAndFormulas) {
          app.GetRangeObject(range);
          return std::string();
        },
-       Joined({kActiveSheetDefault,
-               {"worksheets", "worksheets.item(ref int 2)", "worksheets.item(ref int 2).range(ref \"A1\")"}}),
+       Join({kActiveSheetDefault,
+             {"worksheets", "worksheets.item(ref int 2)", "worksheets.item(ref int 2).range(ref \"A1\")"}}),
        ""},
   });
 }
@@ -150,8 +144,8 @@ TEST(CellValues, RangeProperties) {
          Text range = "A1";
          return Describe(app.GetRangeInteriorColor(range));
        },
-       Joined({kActiveSheetDefault, OnSheet(4, {".Range(ref \"A1\")", ".Range(ref \"A1\").Interior",
-                                                ".Range(ref \"A1\").Interior.Color"})}),
+       Join({kActiveSheetDefault, OnSheet(4, {".Range(ref \"A1\")", ".Range(ref \"A1\").Interior",
+                                              ".Range(ref \"A1\").Interior.Color"})}),
        "0", -11},
       {"GetRangeFontColorIndex",
        [](ScriptedServer& s) {
@@ -236,10 +230,9 @@ TEST(CellValues, UsedRangeAndActiveCell) {
          Text range = "B5";
          return Describe(app.GetActiveCellRow(range));
        },
-       Joined(
-           {kActiveSheetDefault,
-            {"Worksheets", "Worksheets.Item(ref int 2)", "Worksheets.Item(ref int 2).Range(ref \"B5\")",
-             "call Worksheets.Item(ref int 2).Range(ref \"B5\").Select()", "ActiveCell", "ActiveCell.row"}}),
+       Join({kActiveSheetDefault,
+             {"Worksheets", "Worksheets.Item(ref int 2)", "Worksheets.Item(ref int 2).Range(ref \"B5\")",
+              "call Worksheets.Item(ref int 2).Range(ref \"B5\").Select()", "ActiveCell", "ActiveCell.row"}}),
        "5"},
       {"GetActiveCellColumn with mode 1 gives the number as digits",
        [](ScriptedServer& s) { s.Answer("ActiveCell.Column", Variant::Double(28)); },

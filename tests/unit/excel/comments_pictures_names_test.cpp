@@ -108,12 +108,6 @@ Lines Activation(int sheet) {
   return {"ActiveWorkbook", "ActiveWorkbook.Sheets", item, "call " + item + ".Activate()", item + ".name"};
 }
 
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 TEST(CommentsPicturesNames, DefinedNames) {
   ExpectTranscripts({
       {"AddDefinedName activates sheet 1, then the given sheet, and refers to the range in R1C1 form",

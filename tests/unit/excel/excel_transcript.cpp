@@ -39,6 +39,12 @@ void ExpectQuietFailures(const std::vector<EmptyApplicationCase>& cases) {
   }
 }
 
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 std::string Describe(bool value) { return value ? "true" : "false"; }
 
 std::string Describe(int value) { return std::to_string(value); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 namespace rc::test {
 
 using Lines = std::vector<std::string>;
+
+// The parts' lines one after the other, for expected transcripts built from shared steps.
+Lines Join(std::initializer_list<Lines> parts);
 
 struct TranscriptCase {
   std::string name;

@@ -7,12 +7,6 @@
 namespace rc::test {
 namespace {
 
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 const std::string kBlock = "Worksheets.Item(ref int 1).Range(ref \"A1:D20\")";
 
 Lines AutoFilterLines(const std::string& args) {

@@ -43,12 +43,6 @@ struct Search {
   }
 };
 
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 const std::string kDefaultOptions = "int -4163, int 2, int 1, int 1, ref bool false";
 const std::string kRelative = "bool false, bool false";
 

@@ -6,11 +6,6 @@
 namespace rc::test {
 namespace {
 
-Lines Join(Lines first, const Lines& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 // The steps of SetRangeNumberFormat on sheet 2 of the active workbook, then the writes of the formats.
 Lines FormatLines(const std::string& range, const std::vector<std::string>& formats) {
   const std::string sheet = "ActiveWorkbook.Sheets.Item(ref int 2)";
@@ -287,14 +282,14 @@ TEST(NumberFormatsFonts, ContentHidden) {
   const Lines selected = {"Range(ref \"C2:C9\")", "call Range(ref \"C2:C9\").select()", "Selection"};
   ExpectTranscripts({
       {"hiding writes the empty format of three sections", nullptr, hide(true),
-       Join(selected, {"Selection.NumberFormatLocal := var \";;;\""}), "true"},
+       Join({selected, {"Selection.NumberFormatLocal := var \";;;\""}}), "true"},
       {"showing writes the general format, whatever the cells had", nullptr, hide(false),
-       Join(selected, {"Selection.NumberFormatLocal := var \"G/通用格式\""}), "true"},
+       Join({selected, {"Selection.NumberFormatLocal := var \"G/通用格式\""}}), "true"},
       {"a rejected write reports false",
        [](ScriptedServer& s) {
          s.Fail("Selection.NumberFormatLocal := var \";;;\"", InvokeStatus::Exception);
        },
-       hide(true), Join(selected, {"Selection.NumberFormatLocal := var \";;;\""}), "false", -11},
+       hide(true), Join({selected, {"Selection.NumberFormatLocal := var \";;;\""}}), "false", -11},
       {"no selection: false without a write",
        [](ScriptedServer& s) { s.Fail("Selection", InvokeStatus::Exception); }, hide(true), selected, "false",
        -11},

@@ -7,11 +7,6 @@
 namespace rc::test {
 namespace {
 
-Lines Join(Lines first, const Lines& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 const std::string kPageSetup = "ActiveSheet.PageSetup";
 
 // The steps of a page-setup writer on a given sheet before its writes.
@@ -41,29 +36,29 @@ TEST(PageSetup, PageSetupWriters) {
       NoResult(
           "SetPageSetup with everything given but the fit values",
           [](ExcelApp& app) { app.SetPageSetup(2, 80, {}, {}, 9, 3, 2); },
-          Join(OnPageSetup(2), Writes({"Orientation := ref int 2", "Zoom := ref int 80",
-                                       "PaperSize := ref int 9", "FirstPageNumber := ref int 3"}))),
+          Join({OnPageSetup(2), Writes({"Orientation := ref int 2", "Zoom := ref int 80",
+                                        "PaperSize := ref int 9", "FirstPageNumber := ref int 3"})})),
       NoResult(
           "SetPageSetup with zoom 80 and fit to pages wide 1: the zoom is switched off again",
           [](ExcelApp& app) { app.SetPageSetup({}, 80, 1, {}, {}, {}, 1); },
-          Join(OnPageSetup(1),
-               Writes({"Zoom := ref int 80", "Zoom := var bool false", "FitToPagesWide := ref int 1"}))),
+          Join({OnPageSetup(1),
+                Writes({"Zoom := ref int 80", "Zoom := var bool false", "FitToPagesWide := ref int 1"})})),
       NoResult(
           "SetPageSetup with only fit to pages tall",
           [](ExcelApp& app) { app.SetPageSetup({}, {}, {}, 2, {}, {}, 1); },
-          Join(OnPageSetup(1), Writes({"Zoom := var bool false", "FitToPagesTall := ref int 2"}))),
+          Join({OnPageSetup(1), Writes({"Zoom := var bool false", "FitToPagesTall := ref int 2"})})),
       NoResult(
           "SetPageSetup with both fit values switches the zoom off before each",
           [](ExcelApp& app) { app.SetPageSetup({}, {}, 1, 3, {}, {}, 1); },
-          Join(OnPageSetup(1), Writes({"Zoom := var bool false", "FitToPagesWide := ref int 1",
-                                       "Zoom := var bool false", "FitToPagesTall := ref int 3"}))),
+          Join({OnPageSetup(1), Writes({"Zoom := var bool false", "FitToPagesWide := ref int 1",
+                                        "Zoom := var bool false", "FitToPagesTall := ref int 3"})})),
       {"SetPageSetup with the sheet omitted selects the active sheet and writes nothing else",
        [](ScriptedServer& s) { s.Answer("ActiveSheet.Index", Variant::Double(4)); },
        [](ExcelApp& app) {
          app.SetPageSetup();
          return std::string();
        },
-       Join({"ActiveSheet", "ActiveSheet.name", "ActiveSheet.Index"}, OnPageSetup(4)), ""},
+       Join({{"ActiveSheet", "ActiveSheet.name", "ActiveSheet.Index"}, OnPageSetup(4)}), ""},
       NoResult(
           "SetHeaderFooter writes the given texts and switches in order",
           [](ExcelApp& app) {
@@ -72,21 +67,21 @@ TEST(PageSetup, PageSetupWriters) {
             Text rightFooter = "&P/&N";
             app.SetHeaderFooter(left, centre, {}, {}, {}, rightFooter, true, false, true, false, 2);
           },
-          Join(OnPageSetup(2),
-               Writes({"LEFTHeader := ref \"&D\"", "CenterHeader := ref \"工资表\"",
-                       "RIGHTFooter := ref \"&P/&N\"", "OddAndEvenPagesHeaderFooter := ref bool true",
-                       "DifferentFirstPageHeaderFooter := ref bool false",
-                       "ScaleWithDocHeaderFooter := ref bool true",
-                       "AlignMarginsHeaderFooter := ref bool false"}))),
+          Join({OnPageSetup(2),
+                Writes({"LEFTHeader := ref \"&D\"", "CenterHeader := ref \"工资表\"",
+                        "RIGHTFooter := ref \"&P/&N\"", "OddAndEvenPagesHeaderFooter := ref bool true",
+                        "DifferentFirstPageHeaderFooter := ref bool false",
+                        "ScaleWithDocHeaderFooter := ref bool true",
+                        "AlignMarginsHeaderFooter := ref bool false"})})),
       NoResult(
           "SetHeaderFooter with all six texts, an empty one included",
           [](ExcelApp& app) {
             Text a = "a", b = "b", c = "", d = "d", e = "e", f = "f";
             app.SetHeaderFooter(a, b, c, d, e, f, {}, {}, {}, {}, 1);
           },
-          Join(OnPageSetup(1),
-               Writes({"LEFTHeader := ref \"a\"", "CenterHeader := ref \"b\"", "RIGHTHeader := ref \"\"",
-                       "LEFTFooter := ref \"d\"", "CenterFooter := ref \"e\"", "RIGHTFooter := ref \"f\""}))),
+          Join({OnPageSetup(1), Writes({"LEFTHeader := ref \"a\"", "CenterHeader := ref \"b\"",
+                                        "RIGHTHeader := ref \"\"", "LEFTFooter := ref \"d\"",
+                                        "CenterFooter := ref \"e\"", "RIGHTFooter := ref \"f\""})})),
       NoResult(
           "SetPrintOptions with everything given, over then down",
           [](ExcelApp& app) {
@@ -95,35 +90,35 @@ TEST(PageSetup, PageSetupWriters) {
             Text columns = "$A:$A";
             app.SetPrintOptions(area, rows, columns, true, false, true, false, true, -4186, 2, 1);
           },
-          Join(OnPageSetup(1),
-               Writes({"PrintArea := ref \"A1:F40\"", "PrintTitleRows := ref \"$1:$2\"",
-                       "PrintTitleColumns := ref \"$A:$A\"", "PrintGridlines := ref bool true",
-                       "BlackAndWhite := ref bool false", "Draft := ref bool true",
-                       "PrintHeadings := ref bool false", "Order := double 2",
-                       "PrintComments := ref int -4186", "PrintErrors := ref int 2"}))),
+          Join({OnPageSetup(1),
+                Writes({"PrintArea := ref \"A1:F40\"", "PrintTitleRows := ref \"$1:$2\"",
+                        "PrintTitleColumns := ref \"$A:$A\"", "PrintGridlines := ref bool true",
+                        "BlackAndWhite := ref bool false", "Draft := ref bool true",
+                        "PrintHeadings := ref bool false", "Order := double 2",
+                        "PrintComments := ref int -4186", "PrintErrors := ref int 2"})})),
       NoResult(
           "SetPrintOptions with the over-then-down switch false writes Order 1",
           [](ExcelApp& app) { app.SetPrintOptions({}, {}, {}, {}, {}, {}, {}, false, {}, {}, 3); },
-          Join(OnPageSetup(3), Writes({"Order := double 1"}))),
+          Join({OnPageSetup(3), Writes({"Order := double 1"})})),
       NoResult(
           "SetPrintOptions with the switch omitted writes no Order",
           [](ExcelApp& app) {
             Text area = "A1:B2";
             app.SetPrintOptions(area, {}, {}, {}, {}, {}, {}, {}, {}, {}, 3);
           },
-          Join(OnPageSetup(3), Writes({"PrintArea := ref \"A1:B2\""}))),
+          Join({OnPageSetup(3), Writes({"PrintArea := ref \"A1:B2\""})})),
       NoResult(
           "SetPageMargins converts centimetres to points of 0.035 cm and centres by doubles",
           [](ExcelApp& app) { app.SetPageMargins(0.7, 1.4, 2.5, 3.5, 1.75, 0, true, false, 2); },
-          Join(OnPageSetup(2),
-               Writes({"HeaderMargin := double 20", "FooterMargin := double 40",
-                       "TopMargin := double 71.4285714285714", "BottomMargin := double 100",
-                       "LeftMargin := double 50", "RightMargin := double 0",
-                       "CenterHorizontally := double 57.1428571428571", "CenterVertically := double 0"}))),
+          Join({OnPageSetup(2),
+                Writes({"HeaderMargin := double 20", "FooterMargin := double 40",
+                        "TopMargin := double 71.4285714285714", "BottomMargin := double 100",
+                        "LeftMargin := double 50", "RightMargin := double 0",
+                        "CenterHorizontally := double 57.1428571428571", "CenterVertically := double 0"})})),
       NoResult(
           "SetPageMargins with only the top margin",
           [](ExcelApp& app) { app.SetPageMargins({}, {}, 2.5, {}, {}, {}, {}, {}, 1); },
-          Join(OnPageSetup(1), Writes({"TopMargin := double 71.4285714285714"}))),
+          Join({OnPageSetup(1), Writes({"TopMargin := double 71.4285714285714"})})),
       {"A page-setup writer on a sheet that cannot be selected works on the active sheet",
        [](ScriptedServer& s) { s.Fail("Worksheets.Item(ref int 9)", InvokeStatus::Exception); },
        [](ExcelApp& app) {
@@ -248,7 +243,7 @@ TEST(PageSetup, PrintedPageCount) {
     cases.push_back({std::string("without a year on version ") + version,
                      [answers, version](ScriptedServer& s) { answers(s, version); },
                      [](ExcelApp& app) { return Describe(app.GetPrintedPageCount()); },
-                     Join({"Version"}, old ? macro : pages), old ? "3" : "5"});
+                     Join({{"Version"}, old ? macro : pages}), old ? "3" : "5"});
   }
   // A given year decides alone: the macro for exactly 2003, the page count for every other year.
   for (int year : {97, 2000, 2002, 2003, 2007, 2010, 2013, 2016}) {

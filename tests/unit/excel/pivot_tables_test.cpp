@@ -7,12 +7,6 @@
 namespace rc::test {
 namespace {
 
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 const std::string kTable = "ActiveSheet.PivotTables(var \"数据透视表1\")";

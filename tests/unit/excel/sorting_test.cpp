@@ -11,12 +11,6 @@ const std::string kSheet = "Sheets.Item(ref int 1)";
 const std::string kSort = kSheet + ".Sort";
 const std::string kFields = kSort + ".SortFields";
 
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 // The sort members that take objects declare them, so the ranges arrive as objects.
 void DeclareSortObject(ScriptedServer& s, const std::string& sort) {
   s.Object(sort)->Declare("SetRange", MemberKind::Method, {kObjectParam});

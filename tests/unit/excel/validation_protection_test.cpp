@@ -6,12 +6,6 @@
 namespace rc::test {
 namespace {
 
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 const std::string kListRange = "worksheets.item(ref int 2).range(ref \"B2:B20\")";
 
 // SetListValidation on sheet 2, B2:B20, with a source and a list text.

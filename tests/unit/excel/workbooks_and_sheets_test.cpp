@@ -18,12 +18,6 @@ Lines SheetNameReads(int count) {
   return lines;
 }
 
-Lines Joined(std::vector<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 // Names the sheets of Sheets.Item(i) and gives the count that GetSheetCount reads.
 void ScriptSheets(ScriptedServer& s, const std::vector<std::string>& names) {
   s.Answer("activeworkbook.sheets.count", Variant::Int(static_cast<int>(names.size())));
@@ -162,18 +156,18 @@ TEST(WorkbooksAndSheets, AddingFindingAndActivatingSheets) {
          Text name = T("汇总");
          return Describe(app.AddWorksheetAtEnd(name));
        },
-       Joined({{"Worksheets", "Sheets"},
-               SheetNameReads(3),
-               {"Sheets.Item(int 3)", "call Worksheets.Add(-, var <Sheets.Item(int 3)>)",
-                "Worksheets.Add(-, var <Sheets.Item(int 3)>).name := ref \"汇总\""}}),
+       Join({{"Worksheets", "Sheets"},
+             SheetNameReads(3),
+             {"Sheets.Item(int 3)", "call Worksheets.Add(-, var <Sheets.Item(int 3)>)",
+              "Worksheets.Add(-, var <Sheets.Item(int 3)>).name := ref \"汇总\""}}),
        "true"},
       {"AddWorksheetAtEnd with the name omitted writes the empty text",
        [](ScriptedServer& s) { s.Answer("ActiveWorkbook.Sheets.Count", Variant::Int(1)); },
        [](ExcelApp& app) { return Describe(app.AddWorksheetAtEnd()); },
-       Joined({{"Worksheets", "Sheets"},
-               SheetNameReads(1),
-               {"Sheets.Item(int 1)", "call Worksheets.Add(-, var <Sheets.Item(int 1)>)",
-                "Worksheets.Add(-, var <Sheets.Item(int 1)>).name := ref \"\""}}),
+       Join({{"Worksheets", "Sheets"},
+             SheetNameReads(1),
+             {"Sheets.Item(int 1)", "call Worksheets.Add(-, var <Sheets.Item(int 1)>)",
+              "Worksheets.Add(-, var <Sheets.Item(int 1)>).name := ref \"\""}}),
        "true"},
       {"AddWorksheetAtEnd with no workbook open fails at every step",
        [](ScriptedServer& s) {
@@ -230,8 +224,8 @@ TEST(WorkbooksAndSheets, AddingFindingAndActivatingSheets) {
          app.ActivateSheet(0, name);
          return std::string();
        },
-       Joined({SheetCountReads(), SheetNameRead(1), Activation("Sheets", 1), SheetNameRead(2),
-               SheetNameRead(3), Activation("Sheets", 3)}),
+       Join({SheetCountReads(), SheetNameRead(1), Activation("Sheets", 1), SheetNameRead(2), SheetNameRead(3),
+             Activation("Sheets", 3)}),
        ""},
       {"ActivateSheet by a name that differs in case activates nothing",
        [](ScriptedServer& s) {
@@ -242,7 +236,7 @@ TEST(WorkbooksAndSheets, AddingFindingAndActivatingSheets) {
          app.ActivateSheet({}, name);
          return std::string();
        },
-       Joined({SheetCountReads(), SheetNameRead(1), SheetNameRead(2)}), ""},
+       Join({SheetCountReads(), SheetNameRead(1), SheetNameRead(2)}), ""},
       {"ActivateSheet with both omitted compares every name with the empty text",
        [](ScriptedServer& s) {
          ScriptSheets(s, {"Data", ""});
@@ -251,7 +245,7 @@ TEST(WorkbooksAndSheets, AddingFindingAndActivatingSheets) {
          app.ActivateSheet();
          return std::string();
        },
-       Joined({SheetCountReads(), SheetNameRead(1), SheetNameRead(2), Activation("Sheets", 2)}), ""},
+       Join({SheetCountReads(), SheetNameRead(1), SheetNameRead(2), Activation("Sheets", 2)}), ""},
       {"ActivateSheet by name with no workbook does nothing",
        [](ScriptedServer& s) { s.Fail("activeworkbook", InvokeStatus::Exception); },
        [](ExcelApp& app) {
@@ -280,10 +274,10 @@ TEST(WorkbooksAndSheets, AddingFindingAndActivatingSheets) {
          app.ActivateWorkbook(0, name);
          return std::string();
        },
-       Joined({{"Workbooks", "Workbooks.Count"},
-               {"Workbooks", "Workbooks.Item(ref int 1)", "Workbooks.Item(ref int 1).name"},
-               {"Workbooks", "Workbooks.Item(ref int 2)", "Workbooks.Item(ref int 2).name"},
-               Activation("Workbooks", 2)}),
+       Join({{"Workbooks", "Workbooks.Count"},
+             {"Workbooks", "Workbooks.Item(ref int 1)", "Workbooks.Item(ref int 1).name"},
+             {"Workbooks", "Workbooks.Item(ref int 2)", "Workbooks.Item(ref int 2).name"},
+             Activation("Workbooks", 2)}),
        ""},
   });
 }
@@ -343,7 +337,7 @@ TEST(WorkbooksAndSheets, ChangingSheets) {
          app.SelectSheet(2, true);
          return std::string();
        },
-       Joined(
+       Join(
            {kSelectSheet2,
             {"call Worksheets.Item(ref int 2).Cells()", "call Worksheets.Item(ref int 2).Cells().Select()"}}),
        ""},
@@ -352,7 +346,7 @@ TEST(WorkbooksAndSheets, ChangingSheets) {
          app.SelectSheet2(2, true);
          return std::string();
        },
-       Joined(
+       Join(
            {kSelectSheet2,
             {"call Worksheets.Item(ref int 2).Cells()", "call Worksheets.Item(ref int 2).Cells().Select()"}}),
        ""},
@@ -361,27 +355,27 @@ TEST(WorkbooksAndSheets, ChangingSheets) {
          app.SetSheetHidden(2);
          return std::string();
        },
-       Joined({kSelectSheet2,
-               {"ActiveWindow", "call ActiveWindow.SelectedSheets()",
-                "ActiveWindow.SelectedSheets().Visible := bool false"}}),
+       Join({kSelectSheet2,
+             {"ActiveWindow", "call ActiveWindow.SelectedSheets()",
+              "ActiveWindow.SelectedSheets().Visible := bool false"}}),
        ""},
       {"SetSheetHidden with hide false writes True", AnswerSelect,
        [](ExcelApp& app) {
          app.SetSheetHidden(2, false);
          return std::string();
        },
-       Joined({kSelectSheet2,
-               {"ActiveWindow", "call ActiveWindow.SelectedSheets()",
-                "ActiveWindow.SelectedSheets().Visible := bool true"}}),
+       Join({kSelectSheet2,
+             {"ActiveWindow", "call ActiveWindow.SelectedSheets()",
+              "ActiveWindow.SelectedSheets().Visible := bool true"}}),
        ""},
       {"SetSheetHidden with hide true writes False", AnswerSelect,
        [](ExcelApp& app) {
          app.SetSheetHidden(2, true);
          return std::string();
        },
-       Joined({kSelectSheet2,
-               {"ActiveWindow", "call ActiveWindow.SelectedSheets()",
-                "ActiveWindow.SelectedSheets().Visible := bool false"}}),
+       Join({kSelectSheet2,
+             {"ActiveWindow", "call ActiveWindow.SelectedSheets()",
+              "ActiveWindow.SelectedSheets().Visible := bool false"}}),
        ""},
   });
 }

@@ -13,6 +13,8 @@ int ActiveSheetDefault(ExcelApp& app, const OptionalParameter<int>& sheet) {
   return app.GetActiveSheetIndex(name);
 }
 
+int MajorVersion(const ComObject& application) { return ToInt(application.ReadText("Version")); }
+
 bool HideFlag(const OptionalParameter<bool>& hide) { return hide.given() ? !hide.value() : false; }
 
 int TruncateToInt(double number) {

@@ -8,8 +8,6 @@
 namespace rc {
 namespace {
 
-// From this application version the pivot cache is made with Create, below it with Add.
-constexpr int kNewObjectModelVersion = 12;
 constexpr int kRowField = 1;
 constexpr int kColumnField = 2;
 constexpr int kDatabase = 1;
@@ -51,8 +49,6 @@ int PivotTableVersion(int majorVersion) {
       return 1;
   }
 }
-
-int MajorVersion(const ComObject& application) { return ToInt(application.ReadText("Version")); }
 
 // Adds a data field to the pivot table: the field object as an object, the caption of the function
 // followed by ":" and the field's name, and the function's constant.

@@ -9,8 +9,6 @@
 namespace rc {
 namespace {
 
-// The application version from which the sort object exists; below it only Range.Sort does.
-constexpr int kNewObjectModelVersion = 12;
 constexpr int kSortOnValues = 0;
 constexpr int kSortOnCellColor = 1;
 constexpr int kSortOnFontColor = 2;
@@ -49,9 +47,6 @@ std::vector<SortKey> ParseSortKeys(const Text& keys, const OptionalParameter<int
 Text KeyRangeText(const Text& column, int first, int last) {
   return column + ToText(first) + ":" + column + ToText(last);
 }
-
-// The application's major version: its Version text read as an integer ("12.0" gives 12, a failed read 0).
-int MajorVersion(const ComObject& application) { return ToInt(application.ReadText("Version")); }
 
 // Adds one sort field for the key column: the key range as an object, the sort-on code, the order by
 // reference; the field that Add returns, for a caller that goes on with it.

@@ -1,5 +1,7 @@
 // Pivot tables: built in one call from a source range (or from the part of it whose header cells are
 // filled), and arranged afterwards by placing their fields and adding data fields.
+#include <functional>
+
 #include "excel/conventions.h"
 #include "excel/excel_app.h"
 #include "excel/member_path.h"
@@ -50,13 +52,22 @@ int PivotTableVersion(int majorVersion) {
   }
 }
 
-// Adds a data field to the pivot table: the field object as an object, the caption of the function
-// followed by ":" and the field's name, and the function's constant.
-void AddDataFieldTo(const ComObject& pivotTable, const ComObject& field, const Text& fieldName,
-                    int function) {
+// Adds a data field to the pivot table that walkToTable reaches, the table and the field each found afresh
+// along it: the field object as an object, the caption of the function followed by ":" and the field's
+// name, and the function's constant.
+void AddDataField(ExcelApp& app, const std::function<void(MemberPath&)>& walkToTable, Text& field,
+                  int function) {
+  MemberPath pivotTable(*app.application);
+  walkToTable(pivotTable);
+  MemberPath fieldObject(*app.application);
+  walkToTable(fieldObject);
+  Variant fieldName = app.MakeVariant(field);
+  fieldObject.Call("PivotFields", {Arg(fieldName)});
   const SummaryFunction& summary = kSummaryFunctions[function];
-  const Text caption = T(summary.caption) + ":" + fieldName;
-  pivotTable.CallObject("AddDataField", {Arg(field), Arg(caption), Arg(summary.constant)}).Clear();
+  const Text caption = T(summary.caption) + ":" + field;
+  pivotTable.object()
+      .CallObject("AddDataField", {Arg(fieldObject.object()), Arg(caption), Arg(summary.constant)})
+      .Clear();
 }
 
 }  // namespace
@@ -150,15 +161,7 @@ void ExcelApp::BuildPivotTable(Text& sourceSheet, Text& sourceRange, OptionalPar
   const int rowCount = placeFields(rowFields.value(), kRowField);
   const int columnCount = placeFields(columnFields.value(), kColumnField);
 
-  for (Text& field : SplitText(dataFields, "|")) {
-    MemberPath pivotTable(*application);
-    walkToTable(pivotTable);
-    MemberPath fieldObject(*application);
-    walkToTable(fieldObject);
-    Variant fieldName = MakeVariant(field);
-    fieldObject.Call("PivotFields", {Arg(fieldName)});
-    AddDataFieldTo(pivotTable.object(), fieldObject.object(), field, functionIndex);
-  }
+  for (Text& field : SplitText(dataFields, "|")) AddDataField(*this, walkToTable, field, functionIndex);
 
   const bool inColumns = dataInColumns.ValueOr(true);
   const int orientation = inColumns ? kColumnField : kRowField;
@@ -257,14 +260,7 @@ void ExcelApp::AddPivotDataField(Text& sheet, Text& pivotName, Text& field, int 
     Variant tableName = MakeVariant(pivotName);
     path.Read("Sheets").Read("Item", {Arg(sheetName)}).Call("PivotTables", {Arg(tableName)});
   };
-  const int functionIndex = CheckedFunction(function);
-  MemberPath pivotTable(*application);
-  walkToTable(pivotTable);
-  MemberPath fieldObject(*application);
-  walkToTable(fieldObject);
-  Variant fieldName = MakeVariant(field);
-  fieldObject.Call("PivotFields", {Arg(fieldName)});
-  AddDataFieldTo(pivotTable.object(), fieldObject.object(), field, functionIndex);
+  AddDataField(*this, walkToTable, field, CheckedFunction(function));
 }
 
 }  // namespace rc

@@ -45,6 +45,13 @@ Lines Join(std::initializer_list<Lines> parts) {
   return all;
 }
 
+std::function<std::string(ExcelApp&)> NoOutcome(std::function<void(ExcelApp&)> operation) {
+  return [operation = std::move(operation)](ExcelApp& app) {
+    operation(app);
+    return std::string();
+  };
+}
+
 std::string Describe(bool value) { return value ? "true" : "false"; }
 
 std::string Describe(int value) { return std::to_string(value); }

@@ -41,6 +41,9 @@ struct EmptyApplicationCase {
   std::string outcome;
 };
 
+// An operation that gives nothing back as a case's run: its outcome is "".
+std::function<std::string(ExcelApp&)> NoOutcome(std::function<void(ExcelApp&)> operation);
+
 // Runs every case on an instance that holds no application: each must give its failure result with -1.
 void ExpectQuietFailures(const std::vector<EmptyApplicationCase>& cases);
 

@@ -23,12 +23,7 @@ Lines Writes(const Lines& writes) {
 }
 
 TranscriptCase NoResult(std::string name, std::function<void(ExcelApp&)> run, Lines lines) {
-  return {std::move(name), nullptr,
-          [run](ExcelApp& app) {
-            run(app);
-            return std::string();
-          },
-          std::move(lines), ""};
+  return {std::move(name), nullptr, NoOutcome(std::move(run)), std::move(lines), ""};
 }
 
 TEST(PageSetup, PageSetupWriters) {

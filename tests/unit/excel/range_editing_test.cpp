@@ -459,19 +459,13 @@ TEST(RangeEditing, FillingAcrossWorksheets) {
 }
 
 TEST(RangeEditing, QuietFailuresOnAnEmptyApplication) {
-  auto none = [](auto op) {
-    return [op](ExcelApp& app) {
-      op(app);
-      return std::string();
-    };
-  };
   ExpectQuietFailures({
-      {"ClearRangeComments", none([](ExcelApp& app) {
+      {"ClearRangeComments", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.ClearRangeComments(r);
        }),
        ""},
-      {"DeleteRange", none([](ExcelApp& app) {
+      {"DeleteRange", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.DeleteRange(r);
        }),
@@ -496,23 +490,23 @@ TEST(RangeEditing, QuietFailuresOnAnEmptyApplication) {
          return Describe(r);
        },
        "\"3:3\""},
-      {"CopyUsedRows", none([](ExcelApp& app) { app.CopyUsedRows(); }), ""},
-      {"PasteIntoRange", none([](ExcelApp& app) {
+      {"CopyUsedRows", NoOutcome([](ExcelApp& app) { app.CopyUsedRows(); }), ""},
+      {"PasteIntoRange", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.PasteIntoRange(r);
        }),
        ""},
-      {"PasteSpecialWithOptions", none([](ExcelApp& app) {
+      {"PasteSpecialWithOptions", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.PasteSpecialWithOptions(r);
        }),
        ""},
-      {"InsertColumns", none([](ExcelApp& app) {
+      {"InsertColumns", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.InsertColumns(r);
        }),
        ""},
-      {"InsertRange", none([](ExcelApp& app) {
+      {"InsertRange", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.InsertRange(r, 1);
        }),
@@ -524,30 +518,30 @@ TEST(RangeEditing, QuietFailuresOnAnEmptyApplication) {
          return Describe(app.AutoFillRange(s, d));
        },
        "empty"},
-      {"MergeRange", none([](ExcelApp& app) {
+      {"MergeRange", NoOutcome([](ExcelApp& app) {
          Text r = "A1:B1";
          app.MergeRange(r);
        }),
        ""},
-      {"FillRangeUp", none([](ExcelApp& app) {
+      {"FillRangeUp", NoOutcome([](ExcelApp& app) {
          Text r = "A1:A3";
          app.FillRangeUp(r);
        }),
        ""},
       {"InsertCellShiftDown", [](ExcelApp& app) { return Describe(app.InsertCellShiftDown(1, 1, 1)); },
        "false"},
-      {"AutoFillSelection", none([](ExcelApp& app) {
+      {"AutoFillSelection", NoOutcome([](ExcelApp& app) {
          Text s = "A1";
          Text d = "A1:A3";
          app.AutoFillSelection(s, d);
        }),
        ""},
-      {"FillRangeAcrossSheets", none([](ExcelApp& app) {
+      {"FillRangeAcrossSheets", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.FillRangeAcrossSheets(r);
        }),
        ""},
-      {"CopyOnApplication", none([](ExcelApp& app) { app.CopyOnApplication(0, 0, 0, 0); }), ""},
+      {"CopyOnApplication", NoOutcome([](ExcelApp& app) { app.CopyOnApplication(0, 0, 0, 0); }), ""},
   });
 }
 

@@ -277,42 +277,36 @@ TEST(ValidationProtection, SheetProtection) {
 }
 
 TEST(ValidationProtection, QuietFailuresOnAnEmptyApplication) {
-  auto none = [](auto op) {
-    return [op](ExcelApp& app) {
-      op(app);
-      return std::string();
-    };
-  };
   ExpectQuietFailures({
-      {"DeleteRangeValidation", none([](ExcelApp& app) {
+      {"DeleteRangeValidation", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.DeleteRangeValidation(r);
        }),
        ""},
-      {"SetListValidation", none([](ExcelApp& app) {
+      {"SetListValidation", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          Text source = "$A$1:$A$3";
          Text list;
          app.SetListValidation(1, r, source, list);
        }),
        ""},
-      {"ShowRangePrecedents", none([](ExcelApp& app) {
+      {"ShowRangePrecedents", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.ShowRangePrecedents(1, r);
        }),
        ""},
-      {"SetRangeValidation", none([](ExcelApp& app) {
+      {"SetRangeValidation", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.SetRangeValidation(1, r);
        }),
        ""},
-      {"CircleInvalidData", none([](ExcelApp& app) { app.CircleInvalidData(1, true); }), ""},
-      {"ProtectWorkbook", none([](ExcelApp& app) {
+      {"CircleInvalidData", NoOutcome([](ExcelApp& app) { app.CircleInvalidData(1, true); }), ""},
+      {"ProtectWorkbook", NoOutcome([](ExcelApp& app) {
          Text p = "pw";
          app.ProtectWorkbook(p);
        }),
        ""},
-      {"SetRangeLocked", none([](ExcelApp& app) {
+      {"SetRangeLocked", NoOutcome([](ExcelApp& app) {
          Text r = "A1";
          app.SetRangeLocked(1, r);
        }),

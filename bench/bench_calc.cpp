@@ -2,7 +2,6 @@
 // the same cell read through the native API directly.
 #include <algorithm>
 #include <chrono>
-#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
@@ -19,6 +18,7 @@
 #include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
+#include "tests/support/office/uno_properties.h"
 
 namespace uno = css::uno;
 using Clock = std::chrono::steady_clock;
@@ -40,13 +40,6 @@ void Measure(const char* what, int n, const std::function<void()>& run) {
   std::printf("%-44s median %8.1f us   p90 %8.1f us   (%d runs)\n", what, times[n / 2], times[n * 9 / 10], n);
 }
 
-css::beans::PropertyValue Property(const char* name, const uno::Any& value) {
-  css::beans::PropertyValue p;
-  p.Name = rtl::OUString::createFromAscii(name);
-  p.Value = value;
-  return p;
-}
-
 }  // namespace
 
 int main() {
@@ -63,18 +56,17 @@ int main() {
   rc::OfficeProcess& office = *rc::OfficeProcessOf(app.get());
   std::string path = (std::filesystem::temp_directory_path() / "rc-bench-calc.xlsx").string();
   auto desktop = css::frame::Desktop::create(office.Context());
-  css::beans::PropertyValue hidden[] = {Property("Hidden", uno::Any(true))};
-  uno::Reference<css::lang::XComponent> made =
-      desktop->loadComponentFromURL("private:factory/scalc", "_blank", 0, uno::Sequence(hidden, 1));
+  uno::Reference<css::lang::XComponent> made = desktop->loadComponentFromURL(
+      "private:factory/scalc", "_blank", 0, rc::testing::Properties({{"Hidden", uno::Any(true)}}));
   uno::Reference<css::sheet::XSpreadsheetDocument> madeDoc(made, uno::UNO_QUERY_THROW);
   uno::Reference<css::sheet::XSpreadsheet> madeSheet(
       uno::Reference<css::container::XIndexAccess>(madeDoc->getSheets(), uno::UNO_QUERY_THROW)->getByIndex(0),
       uno::UNO_QUERY_THROW);
   madeSheet->getCellByPosition(0, 0)->setValue(13800138000.0);
-  css::beans::PropertyValue store[] = {
-      Property("FilterName", uno::Any(rtl::OUString("Calc MS Excel 2007 XML")))};
   uno::Reference<css::frame::XStorable>(made, uno::UNO_QUERY_THROW)
-      ->storeToURL(rc::FileUrl(path), uno::Sequence(store, 1));
+      ->storeToURL(
+          rc::FileUrl(path),
+          rc::testing::Properties({{"FilterName", uno::Any(rtl::OUString("Calc MS Excel 2007 XML"))}}));
   uno::Reference<css::util::XCloseable>(made, uno::UNO_QUERY_THROW)->close(true);
 
   rc::Text file = path;

@@ -29,11 +29,13 @@
 #include "platform/ui/units.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_state.h"
+#include "tests/support/office/uno_properties.h"
 #include "tests/support/ui/scripted_dialogs.h"
 
 namespace uno = css::uno;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using rc::testing::Properties;
 
 namespace {
 
@@ -41,13 +43,6 @@ constexpr int kRows = 100;
 constexpr int kColumns = 26;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-uno::Sequence<css::beans::PropertyValue> Properties(const char* name, const uno::Any& value) {
-  css::beans::PropertyValue p;
-  p.Name = rtl::OUString::createFromAscii(name);
-  p.Value = value;
-  return uno::Sequence<css::beans::PropertyValue>(&p, 1);
-}
 
 rtl::OUString Mark(int column) { return "#" + rtl::OUString(sal_Unicode('A' + column)) + "#"; }
 
@@ -59,7 +54,7 @@ uno::Reference<css::frame::XDesktop2> DesktopOf(rc::OfficeProcess& office) {
 void MakeWorkbook(rc::OfficeProcess& office, const std::string& path) {
   auto desktop = DesktopOf(office);
   uno::Reference<css::lang::XComponent> made = desktop->loadComponentFromURL(
-      "private:factory/scalc", "_blank", 0, Properties("Hidden", uno::Any(true)));
+      "private:factory/scalc", "_blank", 0, Properties({{"Hidden", uno::Any(true)}}));
   uno::Reference<css::sheet::XSpreadsheetDocument> document(made, uno::UNO_QUERY_THROW);
   uno::Reference<css::sheet::XSpreadsheet> sheet(
       uno::Reference<css::container::XIndexAccess>(document->getSheets(), uno::UNO_QUERY_THROW)
@@ -71,7 +66,7 @@ void MakeWorkbook(rc::OfficeProcess& office, const std::string& path) {
           ->setString("值" + rtl::OUString::number(r + 1) + "-" + rtl::OUString::number(c + 1));
   uno::Reference<css::frame::XStorable>(made, uno::UNO_QUERY_THROW)
       ->storeToURL(rc::FileUrl(path),
-                   Properties("FilterName", uno::Any(rtl::OUString("Calc MS Excel 2007 XML"))));
+                   Properties({{"FilterName", uno::Any(rtl::OUString("Calc MS Excel 2007 XML"))}}));
   uno::Reference<css::util::XCloseable>(made, uno::UNO_QUERY_THROW)->close(true);
 }
 
@@ -79,7 +74,7 @@ void MakeWorkbook(rc::OfficeProcess& office, const std::string& path) {
 void MakeTemplate(rc::OfficeProcess& office, const std::string& path) {
   auto desktop = DesktopOf(office);
   uno::Reference<css::lang::XComponent> made = desktop->loadComponentFromURL(
-      "private:factory/swriter", "_blank", 0, Properties("Hidden", uno::Any(true)));
+      "private:factory/swriter", "_blank", 0, Properties({{"Hidden", uno::Any(true)}}));
   uno::Reference<css::text::XText> text =
       uno::Reference<css::text::XTextDocument>(made, uno::UNO_QUERY_THROW)->getText();
   for (int c = 0; c < kColumns; ++c) {
@@ -87,7 +82,8 @@ void MakeTemplate(rc::OfficeProcess& office, const std::string& path) {
     text->insertControlCharacter(text->getEnd(), css::text::ControlCharacter::PARAGRAPH_BREAK, false);
   }
   uno::Reference<css::frame::XStorable>(made, uno::UNO_QUERY_THROW)
-      ->storeToURL(rc::FileUrl(path), Properties("FilterName", uno::Any(rtl::OUString("MS Word 2007 XML"))));
+      ->storeToURL(rc::FileUrl(path),
+                   Properties({{"FilterName", uno::Any(rtl::OUString("MS Word 2007 XML"))}}));
   uno::Reference<css::util::XCloseable>(made, uno::UNO_QUERY_THROW)->close(true);
 }
 
@@ -95,8 +91,8 @@ void MakeTemplate(rc::OfficeProcess& office, const std::string& path) {
 double NativeCycle(rc::OfficeProcess& office, const std::string& workbook, const std::string& templ,
                    const std::string& folder) {
   auto desktop = DesktopOf(office);
-  uno::Reference<css::lang::XComponent> book =
-      desktop->loadComponentFromURL(rc::FileUrl(workbook), "_blank", 0, Properties("Hidden", uno::Any(true)));
+  uno::Reference<css::lang::XComponent> book = desktop->loadComponentFromURL(
+      rc::FileUrl(workbook), "_blank", 0, Properties({{"Hidden", uno::Any(true)}}));
   uno::Reference<css::sheet::XSpreadsheet> sheet(
       uno::Reference<css::container::XIndexAccess>(
           uno::Reference<css::sheet::XSpreadsheetDocument>(book, uno::UNO_QUERY_THROW)->getSheets(),
@@ -105,8 +101,8 @@ double NativeCycle(rc::OfficeProcess& office, const std::string& workbook, const
       uno::UNO_QUERY_THROW);
   const auto start = Clock::now();
   for (int r = 0; r < kRows; ++r) {
-    uno::Reference<css::lang::XComponent> document =
-        desktop->loadComponentFromURL(rc::FileUrl(templ), "_blank", 0, Properties("Hidden", uno::Any(true)));
+    uno::Reference<css::lang::XComponent> document = desktop->loadComponentFromURL(
+        rc::FileUrl(templ), "_blank", 0, Properties({{"Hidden", uno::Any(true)}}));
     uno::Reference<css::util::XReplaceable> replaceable(document, uno::UNO_QUERY_THROW);
     for (int c = 0; c < kColumns; ++c) {
       rtl::OUString value =
@@ -118,7 +114,7 @@ double NativeCycle(rc::OfficeProcess& office, const std::string& workbook, const
     }
     uno::Reference<css::frame::XStorable>(document, uno::UNO_QUERY_THROW)
         ->storeToURL(rc::FileUrl(folder + "/native" + std::to_string(r + 1) + ".doc"),
-                     Properties("FilterName", uno::Any(rtl::OUString("MS Word 97"))));
+                     Properties({{"FilterName", uno::Any(rtl::OUString("MS Word 97"))}}));
     uno::Reference<css::util::XCloseable>(document, uno::UNO_QUERY_THROW)->close(true);
   }
   const double seconds = Seconds(Clock::now() - start);

@@ -3,7 +3,6 @@
 // native API directly (load hidden, replaceAll per mark, store as Word 97, close), alternating.
 #include <algorithm>
 #include <chrono>
-#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
@@ -23,9 +22,11 @@
 #include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
 #include "platform/office/uno_text.h"
+#include "tests/support/office/uno_properties.h"
 
 namespace uno = css::uno;
 using Clock = std::chrono::steady_clock;
+using rc::testing::Properties;
 
 namespace {
 
@@ -36,17 +37,6 @@ double Millis(Clock::duration d) { return std::chrono::duration<double, std::mil
 double Median(std::vector<double> times) {
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
-}
-
-uno::Sequence<css::beans::PropertyValue> Properties(
-    std::initializer_list<std::pair<const char*, uno::Any>> list) {
-  uno::Sequence<css::beans::PropertyValue> properties(static_cast<sal_Int32>(list.size()));
-  sal_Int32 i = 0;
-  for (auto& [name, value] : list) {
-    properties.getArray()[i].Name = rtl::OUString::createFromAscii(name);
-    properties.getArray()[i++].Value = value;
-  }
-  return properties;
 }
 
 std::string Mark(int i) { return "#" + std::string(1, static_cast<char>('A' + i)) + "#"; }

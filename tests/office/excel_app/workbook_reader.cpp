@@ -1,7 +1,6 @@
 #include "tests/office/excel_app/workbook_reader.h"
 
 #include <gtest/gtest.h>
-#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -24,20 +23,10 @@
 
 #include "platform/office/document_store.h"
 #include "platform/office/uno_text.h"
+#include "tests/support/office/uno_properties.h"
 
 namespace rc::testing {
 namespace uno = css::uno;
-
-namespace {
-
-css::beans::PropertyValue Property(const char* name, const uno::Any& value) {
-  css::beans::PropertyValue p;
-  p.Name = rtl::OUString::createFromAscii(name);
-  p.Value = value;
-  return p;
-}
-
-}  // namespace
 
 WorkbookReader::WorkbookReader(OfficeProcess& office) : office_(office) {
   try {
@@ -50,11 +39,10 @@ WorkbookReader::WorkbookReader(OfficeProcess& office) : office_(office) {
 
 WorkbookReader::WorkbookReader(OfficeProcess& office, const std::string& path) : office_(office), own_(true) {
   try {
-    css::beans::PropertyValue list[] = {Property("Hidden", uno::Any(true)),
-                                        Property("ReadOnly", uno::Any(true))};
-    uno::Sequence<css::beans::PropertyValue> props(list, 2);
-    component_ = css::frame::Desktop::create(office.Context())
-                     ->loadComponentFromURL(FileUrl(path), "_blank", 0, props);
+    component_ =
+        css::frame::Desktop::create(office.Context())
+            ->loadComponentFromURL(FileUrl(path), "_blank", 0,
+                                   Properties({{"Hidden", uno::Any(true)}, {"ReadOnly", uno::Any(true)}}));
     document_.set(component_, uno::UNO_QUERY);
   } catch (const uno::Exception& e) {
     ADD_FAILURE() << "opening " << path << ": " << ToUtf8String(e.Message);

@@ -1,6 +1,5 @@
 #include "tests/office/word/writer_fixture.h"
 
-#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
@@ -11,35 +10,18 @@
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
-#include <osl/file.hxx>
 
+#include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
+#include "platform/office/uno_text.h"
+#include "tests/support/office/uno_properties.h"
 
 namespace rc::test {
 namespace uno = css::uno;
-using css::beans::PropertyValue;
 using css::beans::XPropertySet;
+using rc::testing::Properties;
 
 namespace {
-
-rtl::OUString U(const std::string& s) { return rtl::OUString(s.data(), s.size(), RTL_TEXTENCODING_UTF8); }
-std::string S(const rtl::OUString& s) { return rtl::OUStringToOString(s, RTL_TEXTENCODING_UTF8).getStr(); }
-
-rtl::OUString Url(const std::string& path) {
-  rtl::OUString url;
-  osl::FileBase::getFileURLFromSystemPath(U(path), url);
-  return url;
-}
-
-uno::Sequence<PropertyValue> Properties(std::initializer_list<std::pair<const char*, uno::Any>> list) {
-  uno::Sequence<PropertyValue> properties(static_cast<sal_Int32>(list.size()));
-  sal_Int32 i = 0;
-  for (auto& [name, value] : list) {
-    properties[i].Name = rtl::OUString::createFromAscii(name);
-    properties[i++].Value = value;
-  }
-  return properties;
-}
 
 void Insert(const uno::Reference<css::text::XText>& text, const std::vector<Run>& runs) {
   uno::Reference<css::text::XTextCursor> cursor = text->createTextCursorByRange(text->getEnd());
@@ -48,7 +30,7 @@ void Insert(const uno::Reference<css::text::XText>& text, const std::vector<Run>
     format->setPropertyValue("CharWeight", uno::Any(run.bold ? 150.0f : 100.0f));
     format->setPropertyValue("CharUnderline", uno::Any(static_cast<sal_Int16>(run.underline ? 1 : 0)));
     format->setPropertyValue("CharColor", uno::Any(run.color));
-    text->insertString(uno::Reference<css::text::XTextRange>(cursor.get()), U(run.text), false);
+    text->insertString(uno::Reference<css::text::XTextRange>(cursor.get()), FromUtf8String(run.text), false);
   }
 }
 
@@ -71,7 +53,7 @@ void ReadText(const uno::Reference<css::text::XText>& text, DocumentContent& con
       uno::Reference<css::text::XTextRange> portion(each->nextElement(), uno::UNO_QUERY_THROW);
       uno::Reference<XPropertySet> format(portion, uno::UNO_QUERY_THROW);
       Run run;
-      run.text = S(portion->getString());
+      run.text = ToUtf8String(portion->getString());
       if (run.text.empty()) continue;
       run.bold = format->getPropertyValue("CharWeight").get<float>() > 100.0f;
       run.underline = format->getPropertyValue("CharUnderline").get<sal_Int16>() != 0;
@@ -134,7 +116,7 @@ bool WriterFixture::Make(const TemplateSpec& spec, const std::string& path, cons
       }
     }
     uno::Reference<css::frame::XStorable> storable(component, uno::UNO_QUERY_THROW);
-    storable->storeToURL(Url(path), Properties({{"FilterName", uno::Any(U(filter))}}));
+    storable->storeToURL(FileUrl(path), Properties({{"FilterName", uno::Any(FromUtf8String(filter))}}));
     uno::Reference<css::util::XCloseable>(component, uno::UNO_QUERY_THROW)->close(true);
     return true;
   } catch (const uno::Exception&) {
@@ -148,7 +130,7 @@ bool WriterFixture::Read(const std::string& path, DocumentContent& content) {
     OfficeProcess::CallGuard guard(*office_);
     auto desktop = css::frame::Desktop::create(office_->Context());
     uno::Reference<css::lang::XComponent> component = desktop->loadComponentFromURL(
-        Url(path), "_blank", 0, Properties({{"Hidden", uno::Any(true)}, {"ReadOnly", uno::Any(true)}}));
+        FileUrl(path), "_blank", 0, Properties({{"Hidden", uno::Any(true)}, {"ReadOnly", uno::Any(true)}}));
     uno::Reference<css::text::XTextDocument> document(component, uno::UNO_QUERY);
     if (!document.is()) return false;
     ReadText(document->getText(), content);

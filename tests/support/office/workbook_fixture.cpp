@@ -4,7 +4,6 @@
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
-#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
@@ -22,31 +21,19 @@
 #include "platform/office/document_store.h"
 #include "platform/office/office_servers.h"
 #include "platform/office/uno_text.h"
+#include "tests/support/office/uno_properties.h"
 
 namespace rc::testing {
 namespace uno = css::uno;
 
-namespace {
-
-css::beans::PropertyValue Property(const char* name, const uno::Any& value) {
-  css::beans::PropertyValue p;
-  p.Name = rtl::OUString::createFromAscii(name);
-  p.Value = value;
-  return p;
-}
-
-uno::Sequence<css::beans::PropertyValue> Properties(std::vector<css::beans::PropertyValue> list) {
-  return uno::Sequence<css::beans::PropertyValue>(list.data(), static_cast<sal_Int32>(list.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool MakeWorkbook(OfficeProcess& office, const std::string& path, const std::vector<FixtureSheet>& sheets,
                   const std::string& password) {
   try {
     auto desktop = css::frame::Desktop::create(office.Context());
     uno::Reference<css::lang::XComponent> component = desktop->loadComponentFromURL(
-        "private:factory/scalc", "_blank", 0, Properties({Property("Hidden", uno::Any(true))}));
+        "private:factory/scalc", "_blank", 0, Properties({{"Hidden", uno::Any(true)}}));
     uno::Reference<css::sheet::XSpreadsheetDocument> document(component, uno::UNO_QUERY_THROW);
     auto all = document->getSheets();
     uno::Reference<css::container::XIndexAccess> index(all, uno::UNO_QUERY_THROW);
@@ -75,10 +62,9 @@ bool MakeWorkbook(OfficeProcess& office, const std::string& path, const std::vec
         }
       }
     }
-    std::vector<css::beans::PropertyValue> props{
-        Property("FilterName", uno::Any(FromUtf8String(FilterForPath(path)))),
-        Property("Overwrite", uno::Any(true))};
-    if (!password.empty()) props.push_back(Property("Password", uno::Any(FromUtf8String(password))));
+    std::vector<std::pair<const char*, uno::Any>> props{
+        {"FilterName", uno::Any(FromUtf8String(FilterForPath(path)))}, {"Overwrite", uno::Any(true)}};
+    if (!password.empty()) props.emplace_back("Password", uno::Any(FromUtf8String(password)));
     uno::Reference<css::frame::XStorable>(component, uno::UNO_QUERY_THROW)
         ->storeToURL(FileUrl(path), Properties(props));
     uno::Reference<css::util::XCloseable>(component, uno::UNO_QUERY_THROW)->close(true);

@@ -123,6 +123,8 @@ class CalcWorksheet : public NativeObject, public std::enable_shared_from_this<C
   const css::uno::Reference<css::sheet::XSpreadsheet>& Sheet() const { return sheet_; }
 
  private:
+  // Cells, ours, so that Item can be written on them.
+  void DefineCells();
   InvokeStatus Name(Variant& result);
   InvokeStatus Index(Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
@@ -141,8 +143,15 @@ class CalcRange : public NativeObject {
   CalcRange(CalcContextPtr context, std::shared_ptr<WorkbookCore> core, std::shared_ptr<CalcWorksheet> sheet,
             Variant address, css::uno::Reference<css::table::XCellRange> range,
             css::uno::Reference<css::table::XCell> cell);
+  // The cell at a 1-based row and column counted from (left, top), zero-based, of the sheet.
+  InvokeStatus CellAt(sal_Int32 left, sal_Int32 top, const Variant& row, const Variant& column,
+                      Variant& result);
+  // The cell at a 1-based row and column of the range.
+  InvokeStatus ItemAt(const Variant& row, const Variant& column, Variant& result);
 
  private:
+  // Item as a read and a write, and Cells.
+  void DefineItems();
   InvokeStatus Value(std::vector<InvokeArg>& args, Variant& result);
   InvokeStatus Find(std::vector<InvokeArg>& args, Variant& result);
   InvokeStatus FindNext(std::vector<InvokeArg>& args, bool backwards, Variant& result);

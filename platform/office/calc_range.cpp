@@ -55,6 +55,7 @@ CalcRange::CalcRange(CalcContextPtr context, std::shared_ptr<WorkbookCore> core,
          [this](std::vector<InvokeArg>& args, Variant& result) { return FindNext(args, true, result); });
   DefineNativeGaps();
   DefineCellFormatGaps();
+  DefineItems();
 }
 
 // The object model finds; its options are kept for FindNext and FindPrevious. As in the spreadsheet

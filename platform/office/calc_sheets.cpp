@@ -111,6 +111,7 @@ CalcWorksheet::CalcWorksheet(CalcContextPtr context, std::shared_ptr<WorkbookCor
   Define("Range", MemberKind::Method, 2,
          [this](std::vector<InvokeArg>& args, Variant& result) { return Range(args, result); });
   DefineNativeGaps();
+  DefineCells();
 }
 
 InvokeStatus CalcWorksheet::Name(Variant& result) {

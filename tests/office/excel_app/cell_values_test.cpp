@@ -38,6 +38,46 @@ TEST_F(CellValuesLive, WritesValuesAndFormulasIntoTheWorkbook) {
   EXPECT_EQ(ToUtf8(Excel().GetRangeFormula(c2)), "=B2*2");
 }
 
+// Item(row, column) := text sets the cell's value, as Value would: a number text becomes a number.
+TEST_F(CellValuesLive, SetsCellValuesThroughItem) {
+  struct Case {
+    int sheet, row, column;
+    const char* text;
+    const char* address;
+    std::string stored;
+  } cases[] = {{1, 5, 1, "赵六", "A5", "赵六"}, {2, 2, 3, "12", "C2", "12"}, {1, 2, 2, "", "B2", ""}};
+  for (const Case& c : cases) {
+    Text text = T(c.text);
+    EXPECT_TRUE(Excel().SetCellValue(c.sheet, c.row, c.column, text)) << c.address;
+    EXPECT_EQ(AutomationLastError(), 0) << c.address;
+    EXPECT_EQ(WorkbookReader(Office()).CellText(c.sheet, c.address), c.stored) << c.address;
+  }
+  EXPECT_EQ(WorkbookReader(Office()).CellValue(2, "C2"), 12);
+  Text lost = "x";
+  EXPECT_FALSE(Excel().SetCellValue(7, 1, 1, lost));  // no such sheet
+  EXPECT_FALSE(Excel().SetCellValue(1, 0, 1, lost));  // above the first row
+  EXPECT_FALSE(Excel().SetCellValue(1, 1048577, 1, lost));
+  EXPECT_EQ(WorkbookReader(Office()).CellText(1, "A1"), "姓名");
+  EXPECT_EQ(ToUtf8(ComObject(Excel().GetCellValue(1, 5, 1).AsObject()).ReadText("Value")), "赵六");
+}
+
+// Item of a range counts rows and columns from the range's top left cell, and may reach past its end.
+TEST_F(CellValuesLive, ItemCountsFromTheRangesTopLeftCell) {
+  ComObject block = Excel().GetApplication().ReadObject("Range", {"B2:C3"});
+  ASSERT_FALSE(block.IsEmpty()) << AutomationLastError();
+  EXPECT_EQ(ToUtf8(block.ReadObject("Item", {Arg(1), Arg(1)}).ReadText("Address")), "$B$2");
+  EXPECT_EQ(ToUtf8(block.ReadObject("Item", {Arg(2), Arg(2)}).ReadText("Address")), "$C$3");
+  EXPECT_EQ(ToUtf8(block.ReadObject("Item", {Arg(4), Arg(1)}).ReadText("Value")), "");
+  EXPECT_TRUE(block.Write("Item", {Arg(2), Arg(2)}, Variant::FromText(T("右下"))));
+  EXPECT_TRUE(block.Write("Item", {Arg(3), Arg(3)}, 5));
+  EXPECT_TRUE(block.ReadObject("Cells").Write("Item", {Arg(1), Arg(2)}, 1.5));
+  WorkbookReader now(Office());
+  EXPECT_EQ(now.CellText(1, "C3"), "右下");
+  EXPECT_EQ(now.CellValue(1, "D4"), 5);
+  EXPECT_EQ(now.CellValue(1, "C2"), 1.5);
+  EXPECT_EQ(now.CellValue(1, "B2"), 90);
+}
+
 // Item(row, column) read is the cell itself, so the Variant holds the cell's range object.
 TEST_F(CellValuesLive, ReadsCellsAsVariants) {
   struct Case {
@@ -120,12 +160,6 @@ TEST_F(CellValuesLive, EvaluatesWorksheetFunctionsNamedInWords) {
 
 // Members that the spreadsheet engine does not have fail quietly.
 TEST_F(CellValuesLive, WhatTheEngineLacksFailsQuietly) {
-  // The object model's Item of a range is a method only, so the write of Item(row, column) := text binds to
-  // it with one argument too many.
-  Text text = T("赵六");
-  EXPECT_FALSE(Excel().SetCellValue(1, 5, 1, text));
-  EXPECT_EQ(AutomationLastError(), -5);
-  EXPECT_EQ(WorkbookReader(Office()).CellText(1, "A5"), "");
   ComObject application = Excel().GetApplication();
   EXPECT_EQ(Excel().GetWindowHandle(application), 0);
   EXPECT_EQ(AutomationLastError(), -3);

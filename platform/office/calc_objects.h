@@ -32,6 +32,7 @@ struct WorkbookCore {
   std::map<sal_Int32, sal_Int16> formatTypes;  // number format key -> css::util::NumberFormat type bits
   // Each sheet's sort object by the sheet's position; it lasts as long as the document.
   std::map<sal_Int32, std::shared_ptr<SheetSort>> sorts;
+  unsigned long long opened = 0;  // the order in which the application first saw it
 };
 
 // The options of the last Find, which FindNext and FindPrevious continue (the object model has neither).
@@ -45,19 +46,25 @@ struct FindOptions {
 };
 
 // What every object of one application shares; the last object released ends the office.
-struct CalcContext {
+struct CalcContext : std::enable_shared_from_this<CalcContext> {
   std::shared_ptr<OfficeSession> session;
   css::uno::Reference<css::frame::XDesktop2> desktop;
   css::uno::Reference<css::uno::XInterface> globals;  // the object model's Application needs it alive
   std::shared_ptr<DispatchObject> application;        // the object model's Application
   std::mutex mutex;
-  std::map<css::lang::XComponent*, std::shared_ptr<WorkbookCore>> cores;
+  std::map<css::lang::XComponent*, std::shared_ptr<WorkbookCore>> cores;  // dropped as documents close
+  unsigned long long seen = 0;                                            // cores numbered so far
   FindOptions lastFind;
 
   // The core of a loaded document (only inside a Call); null when it is no spreadsheet.
   std::shared_ptr<WorkbookCore> CoreOf(const css::uno::Reference<css::lang::XComponent>& component);
   // The active spreadsheet document's core; null when there is none.
   InvokeStatus ActiveCore(std::shared_ptr<WorkbookCore>& core);
+  // Every open spreadsheet document's core, in the order they were opened (only inside a Call).
+  std::vector<std::shared_ptr<WorkbookCore>> OpenWorkbooks();
+  // Has the office tell when the document is disposed, so that its core is dropped (only inside a Call).
+  void Watch(const css::uno::Reference<css::lang::XComponent>& component);
+  void Forget(css::lang::XComponent* key);
   ~CalcContext();
 };
 
@@ -84,6 +91,8 @@ class CalcWorkbooks : public NativeObject {
   InvokeStatus Open(std::vector<InvokeArg>& args, Variant& result);
   InvokeStatus CloseAll(Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
+  // Count, Item and Add, so that the workbooks are numbered in opening order.
+  void DefineOrder();
   CalcContextPtr context_;
 };
 

@@ -43,9 +43,11 @@ std::shared_ptr<WorkbookCore> CalcContext::CoreOf(const uno::Reference<css::lang
   if (!core->document.is()) return nullptr;
   core->model.set(component, uno::UNO_QUERY);
   core->sheets.set(core->document->getSheets(), uno::UNO_QUERY_THROW);
+  Watch(component);
   std::lock_guard lock(mutex);
-  cores[component.get()] = core;
-  return core;
+  auto [it, added] = cores.emplace(component.get(), core);
+  if (added) core->opened = ++seen;
+  return it->second;
 }
 
 InvokeStatus CalcContext::ActiveCore(std::shared_ptr<WorkbookCore>& core) {
@@ -198,6 +200,7 @@ CalcWorkbooks::CalcWorkbooks(CalcContextPtr context) : NativeObject(context->ses
          [this](std::vector<InvokeArg>& args, Variant& result) { return Open(args, result); });
   Define("Close", MemberKind::Method, 0,
          [this](std::vector<InvokeArg>&, Variant& result) { return CloseAll(result); });
+  DefineOrder();
 }
 
 // Every spreadsheet document, closed without saving (no dialog could ask): the object model's Workbooks.Close
@@ -235,6 +238,8 @@ InvokeStatus CalcWorkbooks::Open(std::vector<InvokeArg>& args, Variant& result) 
   OUString url = FileUrl(ToUtf8String(FromU16(fileName.AsString())));
   std::shared_ptr<WorkbookCore> core;
   InvokeStatus status = context_->session->Call([&] {
+    // Workbooks opened by other means are numbered first, so that this one comes after them.
+    context_->OpenWorkbooks();
     uno::Reference<css::lang::XComponent> component =
         context_->desktop->loadComponentFromURL(url, "_blank", 0, props);
     core = context_->CoreOf(component);

@@ -131,6 +131,46 @@ TEST_F(WorkbooksAndSheetsLive, AddsActivatesAndClosesWorkbooks) {
   EXPECT_EQ(Excel().GetActiveWorkbookName(), "");
 }
 
+// Workbooks are numbered in the order they were opened, whichever way they were opened, and a closed one
+// leaves the numbering at once.
+TEST_F(WorkbooksAndSheetsLive, NumbersWorkbooksInOpeningOrder) {
+  ASSERT_TRUE(OpenNew("甲.xlsx", {{"甲表", {}}}));
+  ASSERT_TRUE(OpenNew("乙.xlsx", {{"乙表", {}}}));
+  ComObject added = Excel().AddWorkbook();
+  ASSERT_FALSE(added.IsEmpty()) << AutomationLastError();
+  added.Clear();
+  ASSERT_TRUE(OpenNew("丙.xls", {{"丙表", {}}}));
+  auto count = [] { return Excel().GetApplication().ReadObject("Workbooks").ReadNumber("Count"); };
+  EXPECT_EQ(count(), 4);
+  struct Case {
+    int index;
+    std::string firstSheet;
+  } cases[] = {{1, "甲表"}, {4, "丙表"}, {2, "乙表"}, {1, "甲表"}};
+  for (const Case& c : cases) {
+    Excel().ActivateWorkbook(c.index);
+    EXPECT_EQ(AutomationLastError(), 0) << c.index;
+    EXPECT_EQ(SheetNamesNow()[0], c.firstSheet) << c.index;
+  }
+  Excel().ActivateWorkbook(3);
+  const Names addedSheets = SheetNamesNow();
+  EXPECT_FALSE(addedSheets.empty() || addedSheets[0] == "甲表" || addedSheets[0] == "乙表" ||
+               addedSheets[0] == "丙表");
+  Text second = T("乙.xlsx");
+  Excel().ActivateWorkbook(0, second);
+  EXPECT_EQ(SheetNamesNow()[0], "乙表");
+
+  Excel().GetApplication().ReadObject("Workbooks").ReadObject("Item", {Arg(2)}).Call("Close", {false});
+  EXPECT_EQ(AutomationLastError(), 0);
+  EXPECT_EQ(count(), 3);
+  Excel().ActivateWorkbook(3);
+  EXPECT_EQ(SheetNamesNow()[0], "丙表");
+  Excel().ActivateWorkbook(2);
+  EXPECT_EQ(SheetNamesNow(), addedSheets);
+  Excel().ActivateWorkbook(5);  // past the last: nothing to activate
+  EXPECT_NE(AutomationLastError(), 0);
+  EXPECT_EQ(SheetNamesNow(), addedSheets);
+}
+
 // Members that the spreadsheet engine does not have fail quietly, with nothing changed.
 TEST_F(WorkbooksAndSheetsLive, WhatTheEngineLacksFailsQuietly) {
   ASSERT_TRUE(OpenStandard());

@@ -21,8 +21,8 @@ struct Block {
   int endColumn = 0;
   int startRow = 0;
   int endRow = 0;
-  int count = 0;
   Text folder;
+  int Count() const { return endRow - startRow + 1; }  // the rows of the run
 };
 
 Text CurrentItemText(const Window& w, const char* list) {
@@ -60,13 +60,12 @@ const char* Check(const Window& w, Block& block) {
   if (block.endRow <= block.startRow) return "导出范围的【行】，结束位置应大于开始位置。";
   block.startColumn = ColumnNumber(CurrentItemText(w, manual ? "组合框_头" : "组合框_头1"));
   block.endColumn = ColumnNumber(CurrentItemText(w, manual ? "组合框_尾" : "组合框_尾1"));
-  block.count = block.endRow - block.startRow + 1;
   return nullptr;
 }
 
 bool Confirmed(const Window& w, const Block& block) {
   const Text message = T("从") + ToText(block.startRow) + T("行到") + ToText(block.endRow) + T("行，共计") +
-                       ToText(block.count) + T("条数据。\r\n\r\n保存位置为：") + block.folder +
+                       ToText(block.Count()) + T("条数据。\r\n\r\n保存位置为：") + block.folder +
                        T("\r\n数据首行首列的内容为：") + CellText(w, block.startColumn, block.startRow) +
                        T("。\r\n\r\n确认开始吗？");
   return ShowMessageBox(message, 33, T("导出文件")) == kOk;
@@ -81,7 +80,7 @@ void Lock(const Window& w, const Block& block) {
         "编辑框6",   "选择框1",   "选择框_手动", "选择框_自动", "按钮1",   "开始导出"})
     w.Get<Control>(T(name)).SetDisabled(true);
   w.Get<Button>(T("开始导出")).SetCaption(T("正在导出"));
-  w.Get<ProcessBar>(T("进度条1")).SetMaximum(block.count);
+  w.Get<ProcessBar>(T("进度条1")).SetMaximum(block.Count());
 }
 
 // A name that an earlier row of this run has written gets " (2)", " (3)" ..., so no document of the run
@@ -142,9 +141,9 @@ void ExportRows(const Event& event) {
   WindowGuard open(w);
   std::set<Text> written;
   std::vector<int> failed;
-  for (int i = 1; i <= block.count; ++i) {
+  for (int i = 1; i <= block.Count(); ++i) {
     const int r = block.startRow + i - 1;
-    const Text name = UnusedName(RowFileName(w, i, block.count, r, Sheet(w)), written);
+    const Text name = UnusedName(RowFileName(w, i, block.Count(), r, Sheet(w)), written);
     const Text path = PathOf(block.folder, name);
     ProcessEvents();
     if (!open) return;
@@ -174,7 +173,7 @@ void ExportRows(const Event& event) {
     else
       failed.push_back(r);
     bar.SetPosition(i);
-    counter.SetCaption(ToText(i) + " / " + ToText(block.count));
+    counter.SetCaption(ToText(i) + " / " + ToText(block.Count()));
     ProcessEvents();
     if (!open) return;
   }

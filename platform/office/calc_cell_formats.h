@@ -1,5 +1,6 @@
 // Members of cells that the automation object model gets wrong, answered by our own code over the native
-// API: number formats in the application's codes, the font's underline, the header guess of a sort.
+// API: number formats in the application's codes, the font's underline, the header guess of a sort, the
+// column width written.
 #pragma once
 
 #include <com/sun/star/frame/XModel.hpp>
@@ -16,8 +17,8 @@ InvokeStatus CellsNumberFormat(OfficeSession& session, const css::uno::Reference
                                const css::uno::Reference<css::uno::XInterface>& document, bool local,
                                const Variant* value, Variant& result);
 
-// The application's Selection (selection, the object model's) with its number formats ours when the
-// document's selection is cells; otherwise selection stays as it is.
+// The application's Selection (selection, the object model's) with its number formats and the writing of
+// its column width ours when the document's selection is cells; otherwise selection stays as it is.
 InvokeStatus SelectionWithFormats(std::shared_ptr<OfficeSession> session,
                                   const css::uno::Reference<css::frame::XModel>& model, Variant& selection);
 
@@ -26,6 +27,15 @@ InvokeStatus SelectionWithFormats(std::shared_ptr<OfficeSession> session,
 std::shared_ptr<CalcNative> RangeFont(std::shared_ptr<OfficeSession> session,
                                       css::uno::Reference<css::uno::XInterface> cells,
                                       CalcNative::Finder rangeFinder);
+
+// ColumnWidth (args: the width in characters of the standard font) written on the native width of every
+// column that cells span, in the unit the object model's read of counterpart's ColumnWidth gives; where
+// that read gives no width, objectModelWrite writes it.
+using ObjectModelWrite = std::function<InvokeStatus(std::vector<InvokeArg>& args, Variant& result)>;
+InvokeStatus WriteColumnWidth(OfficeSession& session, const css::uno::Reference<css::uno::XInterface>& cells,
+                              const std::shared_ptr<DispatchObject>& counterpart,
+                              std::vector<InvokeArg>& args, const ObjectModelWrite& objectModelWrite,
+                              Variant& result);
 
 // Whether the application would take the range's first row for a header (inside a Call): every cell of
 // it holds text, and below it some column holds a number, or the first row's font style (bold, italic,

@@ -119,6 +119,16 @@ InvokeStatus SelectionWithFormats(std::shared_ptr<OfficeSession> session,
                   return CellsNumberFormat(*s, cells, document, local, &ArgAt(args, 0), r);
                 });
   }
+  // The lambdas live in own: it is no owner of itself.
+  CalcNative* self = own.get();
+  own->DefineForward("ColumnWidth", MemberKind::PropertyGet, 0);
+  own->Define("ColumnWidth", MemberKind::PropertyPut, 1,
+              [s, self, cells, counterpart](std::vector<InvokeArg>& args, Variant& r) {
+                auto objectModelWrite = [self](std::vector<InvokeArg>& a, Variant& written) {
+                  return self->Forward("ColumnWidth", MemberKind::PropertyPut, a, written);
+                };
+                return WriteColumnWidth(*s, cells, counterpart, args, objectModelWrite, r);
+              });
   selection = Variant::Object(own);
   return InvokeStatus::Ok;
 }

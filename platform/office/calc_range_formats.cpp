@@ -1,5 +1,5 @@
 // Where a range takes the members of calc_cell_formats.h: NumberFormat, NumberFormatLocal, Font (for
-// its Underline) and Sort (for its header guess).
+// its Underline), ColumnWidth (written) and Sort (for its header guess).
 #include "platform/office/calc_cell_formats.h"
 #include "platform/office/calc_objects.h"
 
@@ -39,6 +39,14 @@ void CalcRange::DefineCellFormatGaps() {
     result = Variant::Object(RangeFont(session_, cells(), finder));
     return InvokeStatus::Ok;
   });
+  DefineForward("ColumnWidth", MemberKind::PropertyGet, 0);
+  Define("ColumnWidth", MemberKind::PropertyPut, 1,
+         [this, cells](std::vector<InvokeArg>& args, Variant& result) {
+           auto objectModelWrite = [this](std::vector<InvokeArg>& a, Variant& r) {
+             return Forward("ColumnWidth", MemberKind::PropertyPut, a, r);
+           };
+           return WriteColumnWidth(*session_, cells(), Fallback(), args, objectModelWrite, result);
+         });
   // Key1, Order1, Key2, Type, Order2, Key3, Order3, Header, OrderCustom, MatchCase, Orientation,
   // SortMethod, DataOption1, DataOption2, DataOption3: a header left to the guess is decided here.
   Define("Sort", MemberKind::Method, 15, [this, cells](std::vector<InvokeArg>& args, Variant& result) {

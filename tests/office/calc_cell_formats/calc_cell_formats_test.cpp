@@ -1,9 +1,12 @@
-// Number formats in the application's codes, the font's underline and the header guess of a sort on the
-// real spreadsheet server: each through its ExcelApp operation (or the member path it walks), read back
-// from the document.
+// Number formats in the application's codes, the font's underline, column widths and the header guess of a
+// sort on the real spreadsheet server: each through its ExcelApp operation (or the member path it walks),
+// read back from the document.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <com/sun/star/awt/FontUnderline.hpp>
+#include <com/sun/star/awt/Size.hpp>
 
 #include "excel/member_path.h"
 #include "tests/office/excel_app/live_excel.h"
@@ -205,6 +208,54 @@ TEST_F(CalcCellFormats, AnUnderlineTheApplicationDoesNotKnowFailsAndChangesNothi
   WorkbookReader book(Office());
   ASSERT_TRUE(book.IsOpen());
   EXPECT_EQ(CellUnderline(book, "B1"), Underline::DOUBLE);
+}
+
+// The native width of the column of cell, in 1/100 mm.
+sal_Int32 NativeWidth(const WorkbookReader& book, const char* cell) {
+  css::awt::Size size;
+  book.RangeProperty(1, cell, "Size") >>= size;
+  return size.Width;
+}
+
+TEST_F(CalcCellFormats, ColumnWidthsWrittenOnARangeAndOnTheSelection) {
+  ASSERT_TRUE(OpenStandard());
+  const sal_Int32 before = NativeWidth(WorkbookReader(Office()), "C1");
+  ASSERT_GT(before, 0);
+  struct Case {
+    bool onSelection;
+    double width;
+  } cases[] = {{false, 20}, {false, 8.5}, {true, 20}, {true, 8.5}};
+  sal_Int32 last = before;
+  std::map<double, sal_Int32> native;  // width in characters -> native width
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.onSelection ? "selection " : "range ") + std::to_string(c.width);
+    Text range = "C:D";
+    if (c.onSelection) {
+      Excel().SelectRange(range);
+      ASSERT_TRUE(Excel().SetColumnWidthOnApplication(c.width)) << name << ": " << AutomationLastError();
+      EXPECT_NEAR(Excel().GetColumnWidthOnApplication(), c.width, 0.5) << name;
+    } else {
+      Excel().SetRangeColumnWidth(1, range, c.width);
+    }
+    for (const char* column : {"C1", "D1"}) {
+      double read = 0;
+      ASSERT_TRUE(RangeMember(column, "ColumnWidth").ConvertToNumber(read)) << name << " " << column;
+      EXPECT_NEAR(read, c.width, 0.5) << name << " " << column;
+    }
+    WorkbookReader book(Office());
+    ASSERT_TRUE(book.IsOpen());
+    const sal_Int32 width = NativeWidth(book, "C1");
+    EXPECT_NE(width, last) << name;
+    EXPECT_NEAR(NativeWidth(book, "D1"), width, 2) << name;
+    EXPECT_NEAR(NativeWidth(book, "E1"), before, 2) << name;
+    last = width;
+    // The range and the selection give one width the same native width (within the rounding of the
+    // widths read, to a hundredth of a character).
+    if (native.count(c.width)) {
+      EXPECT_NEAR(native[c.width], width, 10) << name;
+    }
+    native[c.width] = width;
+  }
 }
 
 std::string Column(const WorkbookReader& book, char column, int rows) {

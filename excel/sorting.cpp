@@ -206,12 +206,8 @@ void ExcelApp::SortByKeyColumns(int sheet, OptionalParameter<Text&> key, int, in
     const int colon = FindTextForward(keyText, ":", 1, true);
     const Text a = LeftPart(keyText, colon - 1);
     const Text b = MiddlePart(keyText, colon + 1, 10);
-    if (a == b) {
-      AddColumnSortField(*application, sortObject, Arg::Ref(keyText), fieldOrder);
-      ComObject block = application->ReadObject("Range", {Arg::Ref(keyText)});
-      ApplyColumnSort(sortObject, block);
-      block.Clear();
-    }
+    // A key naming one column twice (B:B) is not first sorted on that column alone: that would tear the
+    // column's cells from their rows. The final sort below takes the column as its field, rows kept whole.
     // Only the first letter of each end counts: the run of single-letter columns between them.
     const int from = CharCodeAt(ToUpper(a), 1);
     const int to = CharCodeAt(ToUpper(b), 1);

@@ -2,6 +2,7 @@
 // the page-break display, removing duplicates and the sheet's sort object on the real spreadsheet server:
 // each through its ExcelApp operation (or the member path it walks), read back from the document.
 #include <gtest/gtest.h>
+
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
@@ -9,6 +10,7 @@
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/BorderLineStyle.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
+#include <set>
 
 #include "tests/office/excel_app/live_excel.h"
 
@@ -280,6 +282,22 @@ TEST_F(CalcNativeMembers, SortByARunOfKeyColumns) {
   EXPECT_EQ(Column(book, 'B'), "组,c,b,b,a,a,a");
   EXPECT_EQ(Column(book, 'C'), "分数,85,90,70,85,85,60");
   EXPECT_EQ(Column(book, 'A', 2, 4), "Fay,Dan,Eve") << "rows move whole";
+}
+
+TEST_F(CalcNativeMembers, SortByOneColumnNamedTwiceKeepsItsRowsWhole) {
+  ASSERT_TRUE(OpenNew("sortonecolumn.xlsx", kScores));
+  Text key = "B:B";
+  Excel().SortByKeyColumns(1, key, 0, 1, 0);
+  WorkbookReader book(Office());
+  EXPECT_EQ(Column(book, 'B'), "组,c,b,b,a,a,a");
+  const std::set<std::string> rows = {"Eve b 70", "Bob a 85", "Dan b 90", "Cid a 60", "Fay c 85", "Ann a 85"};
+  for (int row = 2; row <= 7; ++row) {
+    const std::string r = std::to_string(row);
+    EXPECT_EQ(rows.count(book.CellText(1, "A" + r) + " " + book.CellText(1, "B" + r) + " " +
+                         book.CellText(1, "C" + r)),
+              1u)
+        << "row " << row << " was torn apart";
+  }
 }
 
 TEST_F(CalcNativeMembers, ProtectSheetWithItsDefaultsOnlyAsTheOfficeProtectsWholeSheets) {

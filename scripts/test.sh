@@ -8,8 +8,10 @@ cmake --build build
 cd build
 jobs=$(nproc)
 status=0
-# Tests without an engine run wide; those that start LibreOffice or a real window run a few at a time,
-# since each soffice takes a core and memory and a loaded machine slows their starts.
+# Tests without an engine run wide; those that start LibreOffice or a real window run two at a time,
+# since each soffice takes a core and memory and a loaded machine slows their starts. LibreOffice itself
+# now and then ends in the middle of a call under load (seen in auto-fit, window split and format writes);
+# such a test gets two more tries on a fresh office, so one crash of the engine does not fail the run.
 ctest -j "$jobs" -L '^(unit|ui)$' --output-on-failure || status=1
-ctest -j 3 -L '^(office|e2e)$' --output-on-failure --repeat until-pass:2 || status=1
+ctest -j 2 -L '^(office|e2e)$' --output-on-failure --repeat until-pass:3 || status=1
 exit $status

@@ -18,7 +18,7 @@
 #include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
-#include "tests/support/office/uno_properties.h"
+#include "platform/office/uno_properties.h"
 
 namespace uno = css::uno;
 using Clock = std::chrono::steady_clock;
@@ -57,16 +57,15 @@ int main() {
   std::string path = (std::filesystem::temp_directory_path() / "rc-bench-calc.xlsx").string();
   auto desktop = css::frame::Desktop::create(office.Context());
   uno::Reference<css::lang::XComponent> made = desktop->loadComponentFromURL(
-      "private:factory/scalc", "_blank", 0, rc::testing::Properties({{"Hidden", uno::Any(true)}}));
+      "private:factory/scalc", "_blank", 0, rc::Properties({{"Hidden", uno::Any(true)}}));
   uno::Reference<css::sheet::XSpreadsheetDocument> madeDoc(made, uno::UNO_QUERY_THROW);
   uno::Reference<css::sheet::XSpreadsheet> madeSheet(
       uno::Reference<css::container::XIndexAccess>(madeDoc->getSheets(), uno::UNO_QUERY_THROW)->getByIndex(0),
       uno::UNO_QUERY_THROW);
   madeSheet->getCellByPosition(0, 0)->setValue(13800138000.0);
   uno::Reference<css::frame::XStorable>(made, uno::UNO_QUERY_THROW)
-      ->storeToURL(
-          rc::FileUrl(path),
-          rc::testing::Properties({{"FilterName", uno::Any(rtl::OUString("Calc MS Excel 2007 XML"))}}));
+      ->storeToURL(rc::FileUrl(path),
+                   rc::Properties({{"FilterName", uno::Any(rtl::OUString("Calc MS Excel 2007 XML"))}}));
   uno::Reference<css::util::XCloseable>(made, uno::UNO_QUERY_THROW)->close(true);
 
   rc::Text file = path;

@@ -26,16 +26,16 @@
 #include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
+#include "platform/office/uno_properties.h"
 #include "platform/ui/units.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_state.h"
-#include "tests/support/office/uno_properties.h"
 #include "tests/support/ui/scripted_dialogs.h"
 
 namespace uno = css::uno;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using rc::testing::Properties;
+using rc::Properties;
 
 namespace {
 

@@ -21,12 +21,12 @@
 #include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
+#include "platform/office/uno_properties.h"
 #include "platform/office/uno_text.h"
-#include "tests/support/office/uno_properties.h"
 
 namespace uno = css::uno;
 using Clock = std::chrono::steady_clock;
-using rc::testing::Properties;
+using rc::Properties;
 
 namespace {
 

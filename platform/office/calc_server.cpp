@@ -11,6 +11,7 @@
 #include "platform/office/calc_objects.h"
 #include "platform/office/document_store.h"
 #include "platform/office/remote_dispatch.h"
+#include "platform/office/uno_properties.h"
 #include "platform/office/uno_text.h"
 
 namespace rc {
@@ -18,13 +19,6 @@ namespace uno = css::uno;
 using rtl::OUString;
 
 namespace {
-
-css::beans::PropertyValue Property(const char* name, const uno::Any& value) {
-  css::beans::PropertyValue p;
-  p.Name = OUString::createFromAscii(name);
-  p.Value = value;
-  return p;
-}
 
 Variant Nothing() { return Variant::Object(nullptr); }
 
@@ -229,12 +223,12 @@ InvokeStatus CalcWorkbooks::Open(std::vector<InvokeArg>& args, Variant& result) 
   const Variant& readOnlyArg = ArgAt(args, 2);
   if (!readOnlyArg.IsMissing() && !readOnlyArg.IsEmpty() && !readOnlyArg.ConvertToBool(readOnly))
     return InvokeStatus::TypeMismatch;
-  std::vector<css::beans::PropertyValue> list{Property("ReadOnly", uno::Any(readOnly)),
-                                              Property("Hidden", uno::Any(false))};
+  std::vector<std::pair<const char*, uno::Any>> list{{"ReadOnly", uno::Any(readOnly)},
+                                                     {"Hidden", uno::Any(false)}};
   const Variant& password = ArgAt(args, 4);
   if (password.Type() == VariantType::String)
-    list.push_back(Property("Password", uno::Any(FromU16(password.AsString()))));
-  uno::Sequence<css::beans::PropertyValue> props(list.data(), static_cast<sal_Int32>(list.size()));
+    list.emplace_back("Password", uno::Any(FromU16(password.AsString())));
+  const uno::Sequence<css::beans::PropertyValue> props = Properties(list);
   OUString url = FileUrl(ToUtf8String(FromU16(fileName.AsString())));
   std::shared_ptr<WorkbookCore> core;
   InvokeStatus status = context_->session->Call([&] {

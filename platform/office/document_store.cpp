@@ -10,23 +10,13 @@
 #include <random>
 
 #include "platform/office/office_session.h"
+#include "platform/office/uno_properties.h"
 #include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;
 namespace fs = std::filesystem;
 using rtl::OUString;
-
-namespace {
-
-css::beans::PropertyValue Property(const char* name, const uno::Any& value) {
-  css::beans::PropertyValue p;
-  p.Name = OUString::createFromAscii(name);
-  p.Value = value;
-  return p;
-}
-
-}  // namespace
 
 std::string FilterForPath(const std::string& path) {
   std::string ext = fs::path(path).extension().string();
@@ -62,9 +52,8 @@ InvokeStatus StoreDocument(OfficeSession& session, const uno::Reference<css::fra
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return InvokeStatus::Exception;
   close(fd);
-  css::beans::PropertyValue list[] = {Property("FilterName", uno::Any(FromUtf8String(filter))),
-                                      Property("Overwrite", uno::Any(true))};
-  uno::Sequence<css::beans::PropertyValue> props(list, 2);
+  const uno::Sequence<css::beans::PropertyValue> props =
+      Properties({{"FilterName", uno::Any(FromUtf8String(filter))}, {"Overwrite", uno::Any(true)}});
   InvokeStatus status = session.Call([&] { document->storeToURL(FileUrl(temp.string()), props); });
   std::error_code ec;
   if (status == InvokeStatus::Ok) {

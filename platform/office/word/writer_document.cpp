@@ -5,6 +5,7 @@
 #include <com/sun/star/text/XTextRange.hpp>
 
 #include "platform/office/document_store.h"
+#include "platform/office/uno_properties.h"
 #include "platform/office/uno_text.h"
 #include "platform/office/word/replacement_overlap.h"
 
@@ -12,25 +13,13 @@ namespace rc {
 namespace uno = css::uno;
 using css::beans::PropertyValue;
 
-namespace {
-
-PropertyValue Property(const char* name, const uno::Any& value) {
-  PropertyValue property;
-  property.Name = rtl::OUString::createFromAscii(name);
-  property.Value = value;
-  return property;
-}
-
-}  // namespace
-
 InvokeStatus WriterDocument::Load(WordSession& session, const rtl::OUString& url, bool readOnly,
                                   std::shared_ptr<WriterDocument>& opened) {
   opened.reset();
   auto document = std::make_shared<WriterDocument>();
   InvokeStatus status = session.Call([&] {
-    const PropertyValue list[] = {Property("Hidden", uno::Any(true)),
-                                  Property("ReadOnly", uno::Any(readOnly))};
-    uno::Sequence<PropertyValue> properties(list, 2);
+    const uno::Sequence<PropertyValue> properties =
+        Properties({{"Hidden", uno::Any(true)}, {"ReadOnly", uno::Any(readOnly)}});
     uno::Reference<css::lang::XComponent> component =
         session.Desktop()->loadComponentFromURL(url, "_blank", 0, properties);
     if (!component.is()) return false;

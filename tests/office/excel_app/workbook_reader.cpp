@@ -22,8 +22,8 @@
 #include <com/sun/star/util/XProtectable.hpp>
 
 #include "platform/office/document_store.h"
+#include "platform/office/uno_properties.h"
 #include "platform/office/uno_text.h"
-#include "tests/support/office/uno_properties.h"
 
 namespace rc::testing {
 namespace uno = css::uno;

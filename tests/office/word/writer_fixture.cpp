@@ -13,13 +13,13 @@
 
 #include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
+#include "platform/office/uno_properties.h"
 #include "platform/office/uno_text.h"
-#include "tests/support/office/uno_properties.h"
 
 namespace rc::test {
 namespace uno = css::uno;
 using css::beans::XPropertySet;
-using rc::testing::Properties;
+using rc::Properties;
 
 namespace {
 

@@ -20,8 +20,8 @@
 
 #include "platform/office/document_store.h"
 #include "platform/office/office_servers.h"
+#include "platform/office/uno_properties.h"
 #include "platform/office/uno_text.h"
-#include "tests/support/office/uno_properties.h"
 
 namespace rc::testing {
 namespace uno = css::uno;

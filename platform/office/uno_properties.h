@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace rc::testing {
+namespace rc {
 
 inline css::uno::Sequence<css::beans::PropertyValue> Properties(
     const std::vector<std::pair<const char*, css::uno::Any>>& list) {
@@ -21,4 +21,4 @@ inline css::uno::Sequence<css::beans::PropertyValue> Properties(
   return properties;
 }
 
-}  // namespace rc::testing
+}  // namespace rc

@@ -43,6 +43,7 @@ void Measure(const char* what, int n, const std::function<void()>& run) {
 }  // namespace
 
 int main() {
+  rc::PrepareOfficeClient();
   rc::RegisterOfficeServers();
   rc::ComObject app;
   auto start = Clock::now();

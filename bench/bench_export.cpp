@@ -125,6 +125,7 @@ double NativeCycle(rc::OfficeProcess& office, const std::string& workbook, const
 }  // namespace
 
 int main(int argc, char** argv) {
+  rc::PrepareOfficeClient();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication qt(argc, argv);
   rc::StartRuntime();

@@ -87,6 +87,7 @@ void ReplaceInDocument(const rc::ComObject& document, rc::Text find, rc::Text re
 }  // namespace
 
 int main() {
+  rc::PrepareOfficeClient();
   auto folder = std::filesystem::temp_directory_path() / ("rc-bench-word-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::string templatePath = (folder / "template.docx").string();

@@ -89,11 +89,8 @@ bool Fail(int code) {
   return false;
 }
 
-}  // namespace
-
-bool InvokeMember(const std::shared_ptr<DispatchObject>& object, std::string_view name, BindMode mode,
-                  const Args& args, const Arg* putValue, Variant& result) {
-  result.Clear();
+bool Invoke(const std::shared_ptr<DispatchObject>& object, std::string_view name, BindMode mode,
+            const Args& args, const Arg* putValue, Variant& result) {
   if (!object) return Fail(-1);
   if (!object->HasDispatch()) return Fail(-2);
   if (!object->HasTypeInfo()) return Fail(-4);
@@ -140,6 +137,22 @@ bool InvokeMember(const std::shared_ptr<DispatchObject>& object, std::string_vie
       given[i]->WriteBack(converted[i].value);
   SetAutomationLastError(0);
   return true;
+}
+
+}  // namespace
+
+// The one place where a call enters a server: whatever a server throws (a conversion's runtime_error, a
+// filesystem error, a thread that cannot start, an office's exception) fails that call, and never unwinds
+// into the caller's event loop.
+bool InvokeMember(const std::shared_ptr<DispatchObject>& object, std::string_view name, BindMode mode,
+                  const Args& args, const Arg* putValue, Variant& result) {
+  result.Clear();
+  try {
+    return Invoke(object, name, mode, args, putValue, result);
+  } catch (...) {
+    result.Clear();
+    return Fail(-18);
+  }
 }
 
 }  // namespace rc

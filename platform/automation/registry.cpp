@@ -43,7 +43,13 @@ bool ComObject::Create(ComObject& cell, std::string_view progid) {
     if (it == Registry().end() || !it->second) return false;
     factory = it->second;
   }
-  std::shared_ptr<DispatchObject> object = factory();
+  std::shared_ptr<DispatchObject> object;
+  // A server that throws while it starts (a process or thread that cannot be made) is one that cannot start.
+  try {
+    object = factory();
+  } catch (...) {
+    return false;
+  }
   if (!object) return false;
   cell.object_ = std::move(object);
   return true;

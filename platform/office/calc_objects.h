@@ -21,6 +21,13 @@
 namespace rc {
 
 struct SheetSort;
+struct CalcContext;
+
+// The link from the office's disposing notices to the context: cleared when the context ends.
+struct ClosingWatches {
+  std::mutex mutex;
+  CalcContext* context = nullptr;
+};
 
 // One loaded spreadsheet document and what its objects keep asking for.
 struct WorkbookCore {
@@ -46,14 +53,18 @@ struct FindOptions {
 };
 
 // What every object of one application shares; the last object released ends the office.
-struct CalcContext : std::enable_shared_from_this<CalcContext> {
+struct CalcContext {
+  CalcContext();
   std::shared_ptr<OfficeSession> session;
   css::uno::Reference<css::frame::XDesktop2> desktop;
   css::uno::Reference<css::uno::XInterface> globals;  // the object model's Application needs it alive
   std::shared_ptr<DispatchObject> application;        // the object model's Application
   std::mutex mutex;
   std::map<css::lang::XComponent*, std::shared_ptr<WorkbookCore>> cores;  // dropped as documents close
-  unsigned long long seen = 0;                                            // cores numbered so far
+  // What the office's own threads may touch when a document closes: a lock and this context while it lives.
+  // They never hold the context itself, so none of them can become its last owner and end the office.
+  std::shared_ptr<ClosingWatches> watches;
+  unsigned long long seen = 0;  // cores numbered so far
   FindOptions lastFind;
 
   // The core of a loaded document (only inside a Call); null when it is no spreadsheet.
@@ -64,7 +75,8 @@ struct CalcContext : std::enable_shared_from_this<CalcContext> {
   std::vector<std::shared_ptr<WorkbookCore>> OpenWorkbooks();
   // Has the office tell when the document is disposed, so that its core is dropped (only inside a Call).
   void Watch(const css::uno::Reference<css::lang::XComponent>& component);
-  void Forget(css::lang::XComponent* key);
+  // Removes the document's core and gives it to the caller (null when none is kept).
+  std::shared_ptr<WorkbookCore> Take(css::lang::XComponent* key);
   ~CalcContext();
 };
 

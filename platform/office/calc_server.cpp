@@ -49,7 +49,13 @@ InvokeStatus CalcContext::ActiveCore(std::shared_ptr<WorkbookCore>& core) {
   return session->Call([&] { core = CoreOf(desktop->getCurrentComponent()); });
 }
 
+CalcContext::CalcContext() : watches(std::make_shared<ClosingWatches>()) { watches->context = this; }
+
 CalcContext::~CalcContext() {
+  {
+    std::lock_guard lock(watches->mutex);
+    watches->context = nullptr;
+  }
   // The office's objects are let go while it still answers; the session then ends it.
   cores.clear();
   application.reset();

@@ -14,29 +14,40 @@ namespace uno = css::uno;
 
 namespace {
 
-// Told by the office when a document is disposed (closed), so that its record is let go.
+// Told by the office, on one of its bridge threads, when a document is disposed (closed), so that its record
+// is let go. It reaches the context through the watches' lock only: the context's last owner is always a
+// thread of this program, never the office's.
 class ClosingWatch : public cppu::WeakImplHelper1<css::lang::XEventListener> {
  public:
-  ClosingWatch(std::weak_ptr<CalcContext> context, css::lang::XComponent* key)
-      : context_(std::move(context)), key_(key) {}
+  ClosingWatch(std::shared_ptr<ClosingWatches> watches, css::lang::XComponent* key)
+      : watches_(std::move(watches)), key_(key) {}
   void SAL_CALL disposing(const css::lang::EventObject&) override {
-    if (auto context = context_.lock()) context->Forget(key_);
+    std::shared_ptr<WorkbookCore> dropped;
+    {
+      std::lock_guard lock(watches_->mutex);
+      if (watches_->context) dropped = watches_->context->Take(key_);
+    }
+    // The record's office references are released outside the lock.
   }
 
  private:
-  std::weak_ptr<CalcContext> context_;
+  std::shared_ptr<ClosingWatches> watches_;
   css::lang::XComponent* key_;
 };
 
 }  // namespace
 
 void CalcContext::Watch(const uno::Reference<css::lang::XComponent>& component) {
-  component->addEventListener(new ClosingWatch(weak_from_this(), component.get()));
+  component->addEventListener(new ClosingWatch(watches, component.get()));
 }
 
-void CalcContext::Forget(css::lang::XComponent* key) {
+std::shared_ptr<WorkbookCore> CalcContext::Take(css::lang::XComponent* key) {
   std::lock_guard lock(mutex);
-  cores.erase(key);
+  auto it = cores.find(key);
+  if (it == cores.end()) return nullptr;
+  std::shared_ptr<WorkbookCore> core = std::move(it->second);
+  cores.erase(it);
+  return core;
 }
 
 std::vector<std::shared_ptr<WorkbookCore>> CalcContext::OpenWorkbooks() {

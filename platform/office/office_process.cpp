@@ -1,5 +1,6 @@
 #include "platform/office/office_process.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -40,16 +41,19 @@ rtl::OUString U(const std::string& s) { return rtl::OUString(s.data(), s.size(),
 }  // namespace
 
 // Without the office's type libraries the client knows only the base types, and the first object-model type
-// that crosses the bridge would drop the connection.
+// that crosses the bridge would drop the connection. The bridge writes to the office's pipe without guarding
+// against a closed one: a message to an office that has just died (a release at the end, a call after a
+// crash) must fail, not end this program.
+void PrepareOfficeClient() {
+  setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:" RC_LO_PROGRAM "/fundamentalrc", 0);
+  signal(SIGPIPE, SIG_IGN);
+}
+
 uno::Reference<uno::XComponentContext> LocalOfficeContext() {
   static std::mutex mutex;
   static uno::Reference<uno::XComponentContext> context;
   std::lock_guard lock(mutex);
   if (!context.is()) {
-    setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:" RC_LO_PROGRAM "/fundamentalrc", 0);
-    // The bridge writes to the office's pipe without guarding against a closed one: a message to an office
-    // that has just died (a release at the end, a call after a crash) must fail, not end this program.
-    signal(SIGPIPE, SIG_IGN);
     try {
       context = cppu::defaultBootstrap_InitialComponentContext();
     } catch (const uno::Exception&) {
@@ -195,9 +199,13 @@ bool OfficeProcess::Connect(milliseconds deadline) {
   return false;
 }
 
-uno::Reference<uno::XComponentContext> OfficeProcess::Context() const { return context_; }
+uno::Reference<uno::XComponentContext> OfficeProcess::Context() const {
+  std::lock_guard lock(mutex_);
+  return context_;
+}
 
 uno::Reference<css::lang::XMultiComponentFactory> OfficeProcess::ServiceManager() const {
+  std::lock_guard lock(mutex_);
   return serviceManager_;
 }
 
@@ -206,7 +214,9 @@ bool OfficeProcess::ReapIfExited() {
   if (exited_) return true;
   if (pid_ <= 0) return true;
   int status = 0;
-  if (waitpid(pid_, &status, WNOHANG) == pid_) {
+  // ECHILD: the last wait of Stop() has reaped it meanwhile.
+  pid_t reaped = waitpid(pid_, &status, WNOHANG);
+  if (reaped == pid_ || (reaped < 0 && errno == ECHILD)) {
     exited_ = true;
     dead_ = true;
   }
@@ -274,15 +284,17 @@ void OfficeProcess::Stop() {
   }
   OfficeSettings settings = CurrentOfficeSettings();
   bool dead;
+  uno::Reference<uno::XComponentContext> context;
   {
     std::lock_guard lock(mutex_);
     dead = dead_;
+    context = context_;
   }
-  if (!dead && context_.is() && !ReapIfExited()) {
+  if (!dead && context.is() && !ReapIfExited()) {
     // Documents are closed first: terminating with documents open leaves their lock files behind.
     try {
       CallGuard guard(*this, settings.stopDeadline);
-      uno::Reference<css::frame::XDesktop2> desktop = css::frame::Desktop::create(context_);
+      uno::Reference<css::frame::XDesktop2> desktop = css::frame::Desktop::create(context);
       uno::Reference<css::container::XEnumeration> documents = desktop->getComponents()->createEnumeration();
       while (documents->hasMoreElements()) {
         uno::Reference<css::util::XCloseable> closeable(documents->nextElement(), uno::UNO_QUERY);
@@ -296,18 +308,21 @@ void OfficeProcess::Stop() {
       // A disposed connection is the normal answer to terminate().
     }
   }
-  context_.clear();
-  serviceManager_.clear();
+  context.clear();
+  {
+    std::lock_guard lock(mutex_);
+    context_.clear();
+    serviceManager_.clear();
+  }
   WaitForExit(settings.stopDeadline);
   if (!ReapIfExited()) {
     KillGroup(SIGTERM);
     WaitForExit(milliseconds(5000));
   }
+  bool killed = false;
   if (!ReapIfExited()) {
     KillGroup(SIGKILL);
-    std::lock_guard lock(mutex_);
-    int status = 0;
-    if (pid_ > 0 && !exited_ && waitpid(pid_, &status, 0) == pid_) exited_ = true;
+    killed = true;
   }
   {
     std::lock_guard lock(mutex_);
@@ -316,6 +331,15 @@ void OfficeProcess::Stop() {
   }
   wake_.notify_all();
   if (watcher_.joinable()) watcher_.join();
+  // The watcher is gone, so nothing signals the group any more: the last wait for the killed child blocks
+  // without the lock, and callers of Alive() are not held up behind it.
+  if (killed) {
+    int status = 0;
+    if (waitpid(pid_, &status, 0) == pid_ || errno == ECHILD) {
+      std::lock_guard lock(mutex_);
+      exited_ = true;
+    }
+  }
   Cleanup();
 }
 

@@ -19,6 +19,11 @@ namespace rc {
 
 class OfficeRunFolder;
 
+// The settings of this whole process that the office client needs (where the office's type libraries are;
+// SIGPIPE ignored, so a write to an office that has just died fails instead of ending the program). Made once
+// in main, before any thread starts: neither can be changed safely while other threads run.
+void PrepareOfficeClient();
+
 // This program's own component context (bootstrapped once with the office's type libraries); null when the
 // UNO runtime cannot start.
 css::uno::Reference<css::uno::XComponentContext> LocalOfficeContext();
@@ -82,7 +87,7 @@ class OfficeProcess {
   std::string pipeName_;
   pid_t pid_ = -1;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
   bool exited_ = false;  // reaped
   bool dead_ = false;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "app/export.h"
@@ -377,6 +378,20 @@ TEST_F(ExportTest, RowsThatAreNotWrittenAreNamedAndNotCounted) {
   Start();
   EXPECT_EQ(LastDialog().text, T("已成功导出。3个文件\r\n以下2行未能导出：第3、5行"));
   EXPECT_EQ(Get<Label>("标签19").Caption(), "5 / 5");
+  EXPECT_EQ(Get<Button>("开始导出").Caption(), T("导出结束"));
+}
+
+// A server that throws (here the store of row 3, as a rename of the written file might) fails that call
+// with -18; the run goes on with the next row and ends with its message.
+TEST_F(ExportTest, AServerThatThrowsFailsOnlyItsCallAndTheRunGoesOn) {
+  ReadyToExport();
+  onSave = [&](const std::string& path) {
+    if (path.ends_with("/2.doc"))
+      throw std::filesystem::filesystem_error("rename", std::make_error_code(std::errc::permission_denied));
+  };
+  Start();
+  EXPECT_EQ(LastDialog().text, T("已成功导出。2个文件\r\n以下1行未能导出：第3行"));
+  EXPECT_EQ(Get<Label>("标签19").Caption(), "3 / 3");
   EXPECT_EQ(Get<Button>("开始导出").Caption(), T("导出结束"));
 }
 

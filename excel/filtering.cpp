@@ -75,12 +75,18 @@ void ExcelApp::AdvancedFilterRange(Text& firstRange, Text& secondRange, int, Opt
   filtered.Clear();
   Text header = GetRangeText(firstRange);
   Text sheetName = CriteriaSheetName();
+  const int sheetsBefore = GetSheetCount();
   AddWorksheetAtEnd(sheetName);
-  // The conditions go to the active sheet and it is deleted afterwards: only when it is the criteria
-  // sheet just added, never one of the workbook's own sheets left active by a failed addition.
+  // The conditions go to the active sheet and it is deleted afterwards: only when it is the sheet just
+  // added (a new sheet comes last and active), never one of the workbook's own sheets left active by a
+  // failed addition. Added but not named (the workbook has a sheet of that name already), it is of no use
+  // and does not stay behind.
   Text activeName;
   const int criteriaSheet = GetActiveSheetIndex(activeName);
-  if (activeName == sheetName) {
+  const bool added = sheetsBefore > 0 && criteriaSheet == sheetsBefore + 1;
+  if (added && activeName != sheetName) {
+    DeleteSheet(criteriaSheet);
+  } else if (added) {
     Text a1 = "A1";
     SetRangeValue(a1, header);
     const Text& values = list.value();

@@ -1,6 +1,7 @@
 // Members of the spreadsheet objects that the automation object model lacks or gets wrong, answered by our
 // own code over the native API: borders in every line style, a sheet's tab, its page setup's zoom, fit and
-// page count, the page-break display, removing duplicates.
+// page count, the page-break display, removing duplicates, moving cells, showing all rows, filling across
+// sheets.
 #pragma once
 
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -63,6 +64,20 @@ InvokeStatus AdvancedFilter(OfficeSession& session,
                             const css::uno::Reference<css::sheet::XSpreadsheetDocument>& document,
                             const css::uno::Reference<css::table::XCellRange>& range,
                             std::vector<InvokeArg>& args);
+
+// Range.Insert(Shift, CopyOrigin) (insert true) or Range.Delete(Shift) of range on sheet; true when done.
+InvokeStatus MoveCells(OfficeSession& session, const css::uno::Reference<css::sheet::XSpreadsheet>& sheet,
+                       const css::uno::Reference<css::table::XCellRange>& range, bool insert,
+                       const Variant& shift, Variant& result);
+
+// Worksheet.ShowAllData: every row of the sheet's filter shown again, the filter's drop-downs kept.
+InvokeStatus ShowAllData(OfficeSession& session, const css::uno::Reference<css::sheet::XSpreadsheet>& sheet);
+
+// Worksheets.FillAcrossSheets(Range, Type): the range's contents (2), formats (-4122) or both (any other
+// type) copied to the same cells of every other sheet of document.
+InvokeStatus FillAcrossSheets(OfficeSession& session,
+                              const css::uno::Reference<css::sheet::XSpreadsheetDocument>& document,
+                              std::vector<InvokeArg>& args);
 
 // Worksheet.Tab: its colour.
 std::shared_ptr<CalcNative> SheetTab(std::shared_ptr<OfficeSession> session,

@@ -1,6 +1,8 @@
 // Where the spreadsheet objects take the members of calc_native.h: the application's Cells and page-count
-// macro, a sheet's Sort, Protect, Tab, PageSetup and DisplayPageBreaks, a range's Borders, AdvancedFilter and
-// RemoveDuplicates.
+// macro, a sheet's Sort, Protect, Tab, PageSetup, DisplayPageBreaks, ShowAllData and AutoFilterMode, a
+// range's Borders, AdvancedFilter, RemoveDuplicates, Insert, Delete, Rows and Columns.
+#include <com/sun/star/sheet/XSheetFilterable.hpp>
+
 #include "platform/office/calc_native.h"
 #include "platform/office/calc_objects.h"
 
@@ -31,17 +33,19 @@ InvokeStatus ReadWith(const std::shared_ptr<DispatchObject>& object, std::string
 
 }  // namespace
 
+InvokeStatus ShowAllData(OfficeSession& session, const uno::Reference<css::sheet::XSpreadsheet>& sheet) {
+  return session.Call([&] {
+    uno::Reference<css::sheet::XSheetFilterable> filterable(sheet, uno::UNO_QUERY_THROW);
+    filterable->filter(filterable->createFilterDescriptor(true));
+  });
+}
+
 void CalcApplication::DefineNativeGaps() {
   // The active sheet's cells, as the application gives them.
   Define("Cells", MemberKind::Method, 2, [this](std::vector<InvokeArg>& args, Variant& result) {
-    std::shared_ptr<WorkbookCore> core;
-    InvokeStatus status = context_->ActiveCore(core);
-    if (status != InvokeStatus::Ok) return status;
-    if (!core) return InvokeStatus::Exception;
     Variant sheet;
-    status = std::make_shared<CalcWorkbook>(context_, core)->ActiveSheet(sheet);
+    InvokeStatus status = ActiveWorksheet(sheet);
     if (status != InvokeStatus::Ok) return status;
-    if (!sheet.AsObject()) return InvokeStatus::Exception;
     return ReadWith(sheet.AsObject(), "Cells", args, result);
   });
   // The object model answers every macro with 0; the page count of the active sheet is ours.
@@ -99,6 +103,21 @@ void CalcWorksheet::DefineNativeGaps() {
     result = Variant::Object(SheetPageSetup(session_, core_->model, sheet_, finder));
     return InvokeStatus::Ok;
   });
+  Define("ShowAllData", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    result = Variant();
+    return ShowAllData(*session_, sheet_);
+  });
+  // Switched off, the filter goes with its drop-downs, and so the rows it hid come back.
+  Define("AutoFilterMode", MemberKind::PropertyPut, 1, [this](std::vector<InvokeArg>& args, Variant& result) {
+    bool on = true;
+    if (!ArgAt(args, 0).ConvertToBool(on)) return InvokeStatus::TypeMismatch;
+    if (!on) {
+      InvokeStatus status = ShowAllData(*session_, sheet_);
+      if (status != InvokeStatus::Ok) return status;
+    }
+    return Forward("AutoFilterMode", MemberKind::PropertyPut, args, result);
+  });
+  DefineForward("AutoFilterMode", MemberKind::PropertyGet, 0);
   Define("DisplayPageBreaks", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     return DisplayPageBreaks(*session_, core_->model, nullptr, result);
   });
@@ -126,6 +145,27 @@ void CalcRange::DefineNativeGaps() {
            result = Variant();
            return AdvancedFilter(*session_, core_->document, cells(), args);
          });
+  // Shift, CopyOrigin
+  Define("Insert", MemberKind::Method, 2, [this, cells](std::vector<InvokeArg>& args, Variant& result) {
+    return MoveCells(*session_, sheet_->Sheet(), cells(), true, ArgAt(args, 0), result);
+  });
+  // Shift
+  Define("Delete", MemberKind::Method, 1, [this, cells](std::vector<InvokeArg>& args, Variant& result) {
+    return MoveCells(*session_, sheet_->Sheet(), cells(), false, ArgAt(args, 0), result);
+  });
+  // The same cells as rows or columns, ours, so that Insert and Delete on them are ours too; with an index,
+  // the object model's.
+  for (const char* part : {"Rows", "Columns"})
+    Define(part, MemberKind::PropertyGet, 1, [this, part](std::vector<InvokeArg>& args, Variant& result) {
+      if (!ArgAt(args, 0).IsMissing()) {
+        auto counterpart = Fallback();
+        if (!counterpart) return InvokeStatus::Other;
+        return ReadMember(counterpart, part, {ArgAt(args, 0)}, result);
+      }
+      result = Variant::Object(std::make_shared<CalcRange>(context_, core_, sheet_, address_, range_, cell_,
+                                                           part_.empty() ? part : part_));
+      return InvokeStatus::Ok;
+    });
   // Columns, Header
   Define("RemoveDuplicates", MemberKind::Method, 2,
          [this, cells](std::vector<InvokeArg>& args, Variant& result) {

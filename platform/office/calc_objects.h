@@ -92,6 +92,11 @@ class CalcApplication : public NativeObject {
   InvokeStatus FindFallback(Variant& result) override;
   // The members ours where the object model lacks them (Cells, the page-count macro).
   void DefineNativeGaps();
+  // The active document's active sheet, ours; Exception when there is none.
+  InvokeStatus ActiveWorksheet(Variant& sheet);
+  // Invokes the active sheet's member of that name and kind (ours where it is ours).
+  InvokeStatus OnActiveSheet(std::string_view name, MemberKind kind, std::vector<InvokeArg>& args,
+                             Variant& result);
   CalcContextPtr context_;
 };
 
@@ -150,7 +155,7 @@ class CalcWorksheet : public NativeObject, public std::enable_shared_from_this<C
   InvokeStatus Index(Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   // The members ours where the object model lacks them or gets them wrong (Sort, Tab, PageSetup,
-  // DisplayPageBreaks).
+  // DisplayPageBreaks, ShowAllData, AutoFilterMode).
   void DefineNativeGaps();
   CalcContextPtr context_;
   std::shared_ptr<WorkbookCore> core_;
@@ -160,10 +165,11 @@ class CalcWorksheet : public NativeObject, public std::enable_shared_from_this<C
 
 class CalcRange : public NativeObject {
  public:
-  // cell is set when the address names one cell.
+  // cell is set when the address names one cell; part is "Rows" or "Columns" for a range's rows or columns
+  // (the object model's counterpart is then that member of its range).
   CalcRange(CalcContextPtr context, std::shared_ptr<WorkbookCore> core, std::shared_ptr<CalcWorksheet> sheet,
             Variant address, css::uno::Reference<css::table::XCellRange> range,
-            css::uno::Reference<css::table::XCell> cell);
+            css::uno::Reference<css::table::XCell> cell, std::string part = "");
   // The cell at a 1-based row and column counted from (left, top), zero-based, of the sheet.
   InvokeStatus CellAt(sal_Int32 left, sal_Int32 top, const Variant& row, const Variant& column,
                       Variant& result);
@@ -177,7 +183,8 @@ class CalcRange : public NativeObject {
   InvokeStatus Find(std::vector<InvokeArg>& args, Variant& result);
   InvokeStatus FindNext(std::vector<InvokeArg>& args, bool backwards, Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
-  // The members ours where the object model lacks them or gets them wrong (Borders, RemoveDuplicates).
+  // The members ours where the object model lacks them or gets them wrong (Borders, RemoveDuplicates,
+  // Insert, Delete, Rows, Columns).
   void DefineNativeGaps();
   // The members ours where the object model gets them wrong (NumberFormat, NumberFormatLocal, Font, Sort).
   void DefineCellFormatGaps();
@@ -187,6 +194,7 @@ class CalcRange : public NativeObject {
   Variant address_;
   css::uno::Reference<css::table::XCellRange> range_;
   css::uno::Reference<css::table::XCell> cell_;
+  std::string part_;
 };
 
 }  // namespace rc

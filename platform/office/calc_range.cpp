@@ -35,14 +35,16 @@ sal_Int16 FormatType(WorkbookCore& core, sal_Int32 key) {
 
 CalcRange::CalcRange(CalcContextPtr context, std::shared_ptr<WorkbookCore> core,
                      std::shared_ptr<CalcWorksheet> sheet, Variant address,
-                     uno::Reference<css::table::XCellRange> range, uno::Reference<css::table::XCell> cell)
+                     uno::Reference<css::table::XCellRange> range, uno::Reference<css::table::XCell> cell,
+                     std::string part)
     : NativeObject(context->session),
       context_(context),
       core_(std::move(core)),
       sheet_(std::move(sheet)),
       address_(std::move(address)),
       range_(std::move(range)),
-      cell_(std::move(cell)) {
+      cell_(std::move(cell)),
+      part_(std::move(part)) {
   Define("Value", MemberKind::PropertyGet, 1,
          [this](std::vector<InvokeArg>& args, Variant& result) { return Value(args, result); });
   DefineForward("Value", MemberKind::PropertyPut, 2);
@@ -178,7 +180,11 @@ InvokeStatus CalcRange::Value(std::vector<InvokeArg>& args, Variant& result) {
 InvokeStatus CalcRange::FindFallback(Variant& result) {
   Variant sheet = Variant::Object(sheet_->Fallback());
   if (!sheet.AsObject()) return InvokeStatus::Other;
-  return ReadMember(sheet.AsObject(), "Range", {address_}, result);
+  InvokeStatus status = ReadMember(sheet.AsObject(), "Range", {address_}, result);
+  if (status != InvokeStatus::Ok || part_.empty()) return status;
+  if (result.Type() != VariantType::Object || !result.AsObject()) return InvokeStatus::Other;
+  const Variant range = result;
+  return ReadMember(range.AsObject(), part_, {}, result);
 }
 
 }  // namespace rc

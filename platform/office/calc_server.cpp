@@ -3,8 +3,6 @@
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
-#include <com/sun/star/sheet/XSheetFilterable.hpp>
-#include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
 #include "platform/office/calc_cell_formats.h"
@@ -129,41 +127,10 @@ CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context-
   for (MemberKind kind : {MemberKind::PropertyGet, MemberKind::PropertyPut})
     Define("AutoFilterMode", kind, kind == MemberKind::PropertyPut ? 1 : 0,
            [this, kind](std::vector<InvokeArg>& args, Variant& result) {
-             Variant sheet;
-             InvokeStatus status = ReadMember(context_->application, "ActiveSheet", {}, sheet);
-             if (status != InvokeStatus::Ok) return status;
-             if (sheet.Type() != VariantType::Object || !sheet.AsObject()) return InvokeStatus::Exception;
-             for (const MemberInfo& member : sheet.AsObject()->FindMembers("AutoFilterMode"))
-               if (member.kind == kind) return sheet.AsObject()->Invoke(member, args, result);
-             return InvokeStatus::MemberNotFound;
+             return OnActiveSheet("AutoFilterMode", kind, args, result);
            });
-  // The object model has no ShowAllData: the active sheet's filter is replaced by an empty one.
-  Define("ShowAllData", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {
-    std::shared_ptr<WorkbookCore> core;
-    InvokeStatus status = context_->ActiveCore(core);
-    if (status != InvokeStatus::Ok) return status;
-    if (!core) return InvokeStatus::Exception;
-    result = Variant();
-    return context_->session->Call([&] {
-      uno::Reference<css::sheet::XSpreadsheetView> view(core->model->getCurrentController(),
-                                                        uno::UNO_QUERY_THROW);
-      uno::Reference<css::sheet::XSheetFilterable> sheet(view->getActiveSheet(), uno::UNO_QUERY_THROW);
-      sheet->filter(sheet->createFilterDescriptor(true));
-    });
-  });
-  // The object model's Application has no Cells: the active sheet's, as the application gives them.
-  Define("Cells", MemberKind::Method, 2, [this](std::vector<InvokeArg>& args, Variant& result) {
-    std::shared_ptr<WorkbookCore> core;
-    InvokeStatus status = context_->ActiveCore(core);
-    if (status != InvokeStatus::Ok) return status;
-    if (!core) return InvokeStatus::Exception;
-    Variant sheet;
-    status = std::make_shared<CalcWorkbook>(context_, core)->ActiveSheet(sheet);
-    if (status != InvokeStatus::Ok) return status;
-    if (sheet.Type() != VariantType::Object || !sheet.AsObject()) return InvokeStatus::Exception;
-    std::vector<Variant> values;
-    for (const InvokeArg& arg : args) values.push_back(arg.value);
-    return ReadMember(sheet.AsObject(), "Cells", std::move(values), result);
+  Define("ShowAllData", MemberKind::Method, 0, [this](std::vector<InvokeArg>& args, Variant& result) {
+    return OnActiveSheet("ShowAllData", MemberKind::Method, args, result);
   });
   // With no document open, the object model's Selection takes the office down. Selected cells take their
   // number formats from us.
@@ -186,6 +153,27 @@ CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context-
     return InvokeStatus::Ok;
   });
   DefineNativeGaps();
+}
+
+InvokeStatus CalcApplication::ActiveWorksheet(Variant& sheet) {
+  std::shared_ptr<WorkbookCore> core;
+  InvokeStatus status = context_->ActiveCore(core);
+  if (status != InvokeStatus::Ok) return status;
+  if (!core) return InvokeStatus::Exception;
+  status = std::make_shared<CalcWorkbook>(context_, core)->ActiveSheet(sheet);
+  if (status != InvokeStatus::Ok) return status;
+  if (sheet.Type() != VariantType::Object || !sheet.AsObject()) return InvokeStatus::Exception;
+  return InvokeStatus::Ok;
+}
+
+InvokeStatus CalcApplication::OnActiveSheet(std::string_view name, MemberKind kind,
+                                            std::vector<InvokeArg>& args, Variant& result) {
+  Variant sheet;
+  InvokeStatus status = ActiveWorksheet(sheet);
+  if (status != InvokeStatus::Ok) return status;
+  for (const MemberInfo& member : sheet.AsObject()->FindMembers(name))
+    if (member.kind == kind) return sheet.AsObject()->Invoke(member, args, result);
+  return InvokeStatus::MemberNotFound;
 }
 
 InvokeStatus CalcApplication::FindFallback(Variant& result) {

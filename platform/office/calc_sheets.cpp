@@ -3,6 +3,7 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 
+#include "platform/office/calc_native.h"
 #include "platform/office/calc_objects.h"
 #include "platform/office/uno_text.h"
 
@@ -56,6 +57,13 @@ CalcSheets::CalcSheets(CalcContextPtr context, std::shared_ptr<WorkbookCore> cor
   });
   Define("Item", MemberKind::Method, 1,
          [this](std::vector<InvokeArg>& args, Variant& result) { return Item(args, result); });
+  // Range, Type
+  Define("FillAcrossSheets", MemberKind::Method, 2,
+         [this](std::vector<InvokeArg>& args, Variant& result) {
+           result = Variant();
+           return FillAcrossSheets(*session_, core_->document, args);
+         },
+         {0});
 }
 
 // By 1-based position or by name (without regard to case); anything else does not name a sheet.

@@ -9,6 +9,7 @@
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XDatabaseRange.hpp>
+#include <com/sun/star/sheet/XSheetAnnotationAnchor.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XUnnamedDatabaseRanges.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
@@ -76,6 +77,8 @@ std::string WorkbookReader::ActiveSheetName() const {
 }
 
 uno::Reference<css::sheet::XSpreadsheet> WorkbookReader::Sheet(int sheet) const {
+  // Thrown, the test fails there (an office that ended has no document to read).
+  if (!IsOpen()) throw uno::RuntimeException("no spreadsheet document is open");
   uno::Reference<css::container::XIndexAccess> sheets(document_->getSheets(), uno::UNO_QUERY_THROW);
   return uno::Reference<css::sheet::XSpreadsheet>(sheets->getByIndex(sheet - 1), uno::UNO_QUERY_THROW);
 }
@@ -158,6 +161,13 @@ bool WorkbookReader::HasAutoFilter(int sheet) const {
   bool on = false;
   range->getPropertyValue("AutoFilter") >>= on;
   return on;
+}
+
+std::string WorkbookReader::CommentText(int sheet, const std::string& address) const {
+  auto cell = Sheet(sheet)->getCellRangeByName(FromUtf8String(address))->getCellByPosition(0, 0);
+  uno::Reference<css::sheet::XSheetAnnotationAnchor> anchor(cell, uno::UNO_QUERY_THROW);
+  return ToUtf8String(
+      uno::Reference<css::text::XTextRange>(anchor->getAnnotation(), uno::UNO_QUERY_THROW)->getString());
 }
 
 void CloseAllDocuments(OfficeProcess& office) {

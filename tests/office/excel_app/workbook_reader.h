@@ -45,9 +45,12 @@ class WorkbookReader {
   css::uno::Any PageStyleProperty(int sheet, const char* name) const;
   // True when the sheet's own database range carries the drop-down filter.
   bool HasAutoFilter(int sheet) const;
+  // The text of the cell's comment ("" without one).
+  std::string CommentText(int sheet, const std::string& address) const;
+  // The sheet itself (1-based), for a test's own setup past the server under test.
+  css::uno::Reference<css::sheet::XSpreadsheet> Sheet(int sheet) const;
 
  private:
-  css::uno::Reference<css::sheet::XSpreadsheet> Sheet(int sheet) const;
   css::uno::Reference<css::beans::XPropertySet> Range(int sheet, const std::string& address) const;
 
   OfficeProcess& office_;

@@ -144,13 +144,14 @@ std::function<void(ScriptedServer&)> MultiScript(const std::string& afterName, i
     s.Answer("ActiveSheet", Variant::Object(activeSheet));
     s.Answer("ActiveWorkbook.Sheets.Item(ref int 1).Range(ref \"B1\").Value", Variant::FromText(T("城市")));
     s.Answer("ActiveWorkbook.Sheets.Count", Variant::Int(1));
+    s.Answer("activeworkbook.sheets.count", Variant::Int(1));
   };
 }
 
 Lines ActiveSheetReads() { return {"ActiveSheet", "ActiveSheet.name", "ActiveSheet.Index"}; }
 
-// Step 2 on the filtered sheet, the header read on the active sheet (still sheet 1), the criteria sheet
-// added and the active sheet looked at again.
+// Step 2 on the filtered sheet, the header read on the active sheet (still sheet 1), the sheets counted, the
+// criteria sheet added and the active sheet looked at again.
 Lines MultiOpening() {
   const std::string header = "ActiveWorkbook.Sheets.Item(ref int 1)";
   return Join(
@@ -158,6 +159,7 @@ Lines MultiOpening() {
        ActiveSheetReads(),
        {"ActiveWorkbook", "ActiveWorkbook.Sheets", header, header + ".Range(ref \"B1\")",
         header + ".Range(ref \"B1\").Value"},
+       {"activeworkbook", "activeworkbook.sheets", "activeworkbook.sheets.count"},
        {"Worksheets", "Sheets", "ActiveWorkbook", "ActiveWorkbook.Sheets", "ActiveWorkbook.Sheets.Count",
         "ActiveWorkbook.Sheets.Item(ref int 1)", "ActiveWorkbook.Sheets.Item(ref int 1).name",
         "Sheets.Item(int 1)", "call Worksheets.Add(-, var <Sheets.Item(int 1)>)",
@@ -239,6 +241,18 @@ TEST(Filtering, AdvancedFilterMultiCondition) {
        },
        Join({MultiOpening(), {"Sheets", "Sheets.Item(ref int 1)", "call Sheets.Item(ref int 1).Activate()"}}),
        "\"K1:K3\""});
+  cases.push_back({"a criteria sheet added but not named is deleted again, unwritten",
+                   MultiScript("Sheet2", 2),
+                   [](ExcelApp& app) {
+                     Text first = "B1", second = "A1:D200", criteria = "K1:K3", values = T("(北京,上海)");
+                     app.AdvancedFilterRange(first, second, 0, 1, {}, criteria, {}, true, values);
+                     return Describe(criteria);
+                   },
+                   Join({MultiOpening(),
+                         {"ActiveWorkbook", "ActiveWorkbook.Sheets", "ActiveWorkbook.Sheets.Item(ref int 2)",
+                          "call ActiveWorkbook.Sheets.Item(ref int 2).Delete()", "Sheets",
+                          "Sheets.Item(ref int 1)", "call Sheets.Item(ref int 1).Activate()"}}),
+                   "\"K1:K3\""});
   ExpectTranscripts(cases);
 }
 

@@ -98,4 +98,15 @@ sal_Int32 PrintedPages(const css::uno::Reference<css::frame::XModel>& model,
 InvokeStatus DisplayPageBreaks(OfficeSession& session, const css::uno::Reference<css::frame::XModel>& model,
                                const Variant* value, Variant& result);
 
+// Workbook.PivotCaches(): Add(SourceType, SourceData) and Create(SourceType, SourceData, Version), each a
+// cache whose CreatePivotTable places a new pivot table of the document.
+std::shared_ptr<CalcNative> PivotCaches(std::shared_ptr<OfficeSession> session,
+                                        css::uno::Reference<css::sheet::XSpreadsheetDocument> document);
+
+// Worksheet.PivotTables(Index): the sheet's pivot table of that name or 1-based position.
+InvokeStatus PivotTableOf(std::shared_ptr<OfficeSession> session,
+                          css::uno::Reference<css::sheet::XSpreadsheetDocument> document,
+                          css::uno::Reference<css::sheet::XSpreadsheet> sheet, const Variant& index,
+                          Variant& result);
+
 }  // namespace rc

@@ -1,6 +1,6 @@
 // Where the spreadsheet objects take the members of calc_native.h: the application's Cells and page-count
-// macro, a sheet's Sort, Protect, Tab, PageSetup, DisplayPageBreaks, ShowAllData and AutoFilterMode, a
-// range's Borders, AdvancedFilter, RemoveDuplicates, Insert, Delete, Rows and Columns.
+// macro, a sheet's Sort, Protect, Tab, PageSetup, PivotTables, DisplayPageBreaks, ShowAllData and
+// AutoFilterMode, a range's Borders, AdvancedFilter, RemoveDuplicates, Insert, Delete, Rows and Columns.
 #include <com/sun/star/sheet/XSheetFilterable.hpp>
 
 #include "platform/office/calc_native.h"
@@ -118,6 +118,9 @@ void CalcWorksheet::DefineNativeGaps() {
     return Forward("AutoFilterMode", MemberKind::PropertyPut, args, result);
   });
   DefineForward("AutoFilterMode", MemberKind::PropertyGet, 0);
+  Define("PivotTables", MemberKind::Method, 1, [this](std::vector<InvokeArg>& args, Variant& result) {
+    return PivotTableOf(session_, core_->document, sheet_, ArgAt(args, 0), result);
+  });
   Define("DisplayPageBreaks", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     return DisplayPageBreaks(*session_, core_->model, nullptr, result);
   });

@@ -5,6 +5,7 @@
 #include <osl/file.hxx>
 #include <rtl/uri.hxx>
 
+#include "platform/office/calc_native.h"
 #include "platform/office/calc_objects.h"
 #include "platform/office/document_store.h"
 #include "platform/office/uno_text.h"
@@ -34,6 +35,10 @@ CalcWorkbook::CalcWorkbook(CalcContextPtr context, std::shared_ptr<WorkbookCore>
          [this](std::vector<InvokeArg>&, Variant& result) { return Save(result); });
   Define("SaveAs", MemberKind::Method, 12,
          [this](std::vector<InvokeArg>& args, Variant& result) { return SaveAs(args, result); });
+  Define("PivotCaches", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    result = Variant::Object(PivotCaches(session_, core_->document));
+    return InvokeStatus::Ok;
+  });
 }
 
 // The file name with its extension, as the workbook's location gives it; a workbook never stored is named

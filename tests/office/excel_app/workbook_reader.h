@@ -25,6 +25,7 @@ class WorkbookReader {
   WorkbookReader& operator=(const WorkbookReader&) = delete;
 
   bool IsOpen() const { return document_.is(); }
+  const css::uno::Reference<css::sheet::XSpreadsheetDocument>& Document() const { return document_; }
   std::vector<std::string> SheetNames() const;
   // The sheet the document's view shows ("" without a view).
   std::string ActiveSheetName() const;

@@ -1,21 +1,38 @@
 // The export's cost per document: 100 rows of 26 columns into a template of 26 marks, through the real
 // handlers and both office servers (dialogs scripted), against the native-API minimum of the same work in
 // the same office: the template loaded hidden, 26 cells read, 26 replace-alls, stored as Word 97, closed.
+//
+// --memory: 1,000 rows of 10 columns into a template of 10 marks, with the resident memory of each office
+// and of this process every 100 documents, beside the native cycle's in a fresh office of its own.
+// --renew-after N: the word-processor server's documents per office for this run (0: never renewed).
 #include <QApplication>
+#include <atomic>
 #include <chrono>
+#include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/text/ControlCharacter.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XReplaceable.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "app/export.h"
 #include "app/globals.h"
@@ -26,6 +43,7 @@
 #include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
+#include "platform/office/office_settings.h"
 #include "platform/office/uno_properties.h"
 #include "platform/ui/units.h"
 #include "platform/ui/window.h"
@@ -39,8 +57,9 @@ using rc::Properties;
 
 namespace {
 
-constexpr int kRows = 100;
-constexpr int kColumns = 26;
+// The block of the run: 100 x 26 for the timing, 1,000 x 10 with --memory.
+int rowCount = 100;
+int columnCount = 26;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -50,7 +69,7 @@ uno::Reference<css::frame::XDesktop2> DesktopOf(rc::OfficeProcess& office) {
   return css::frame::Desktop::create(office.Context());
 }
 
-// kRows rows of kColumns cells, each a text of its own.
+// rowCount rows of columnCount cells, each a text of its own.
 void MakeWorkbook(rc::OfficeProcess& office, const std::string& path) {
   auto desktop = DesktopOf(office);
   uno::Reference<css::lang::XComponent> made = desktop->loadComponentFromURL(
@@ -60,8 +79,8 @@ void MakeWorkbook(rc::OfficeProcess& office, const std::string& path) {
       uno::Reference<css::container::XIndexAccess>(document->getSheets(), uno::UNO_QUERY_THROW)
           ->getByIndex(0),
       uno::UNO_QUERY_THROW);
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kColumns; ++c)
+  for (int r = 0; r < rowCount; ++r)
+    for (int c = 0; c < columnCount; ++c)
       uno::Reference<css::text::XText>(sheet->getCellByPosition(c, r), uno::UNO_QUERY_THROW)
           ->setString("值" + rtl::OUString::number(r + 1) + "-" + rtl::OUString::number(c + 1));
   uno::Reference<css::frame::XStorable>(made, uno::UNO_QUERY_THROW)
@@ -70,16 +89,43 @@ void MakeWorkbook(rc::OfficeProcess& office, const std::string& path) {
   uno::Reference<css::util::XCloseable>(made, uno::UNO_QUERY_THROW)->close(true);
 }
 
-// One paragraph per mark, each mark twice.
-void MakeTemplate(rc::OfficeProcess& office, const std::string& path) {
+// One paragraph per mark, each mark twice; with --memory also a letter as a user writes one: Chinese text
+// around each mark, the marks bold, and a table of two columns holding each mark once more.
+void MakeTemplate(rc::OfficeProcess& office, const std::string& path, bool letter) {
   auto desktop = DesktopOf(office);
   uno::Reference<css::lang::XComponent> made = desktop->loadComponentFromURL(
       "private:factory/swriter", "_blank", 0, Properties({{"Hidden", uno::Any(true)}}));
   uno::Reference<css::text::XText> text =
       uno::Reference<css::text::XTextDocument>(made, uno::UNO_QUERY_THROW)->getText();
-  for (int c = 0; c < kColumns; ++c) {
-    text->insertString(text->getEnd(), "列 " + Mark(c) + "：" + Mark(c), false);
+  for (int c = 0; c < columnCount; ++c) {
+    if (letter) {
+      text->insertString(text->getEnd(), "尊敬的用户，您的第" + rtl::OUString::number(c + 1) + "项资料为：",
+                         false);
+      uno::Reference<css::text::XTextRange> end = text->getEnd();
+      uno::Reference<css::text::XTextCursor> cursor = text->createTextCursorByRange(end);
+      text->insertString(uno::Reference<css::text::XTextRange>(cursor.get()), Mark(c), true);
+      uno::Reference<css::beans::XPropertySet>(cursor, uno::UNO_QUERY_THROW)
+          ->setPropertyValue("CharWeight", uno::Any(css::awt::FontWeight::BOLD));
+      text->insertString(text->getEnd(), "，请核对后签字确认。", false);
+    } else {
+      text->insertString(text->getEnd(), "列 " + Mark(c) + "：" + Mark(c), false);
+    }
     text->insertControlCharacter(text->getEnd(), css::text::ControlCharacter::PARAGRAPH_BREAK, false);
+  }
+  if (letter) {
+    uno::Reference<css::text::XTextTable> table(
+        uno::Reference<css::lang::XMultiServiceFactory>(made, uno::UNO_QUERY_THROW)
+            ->createInstance("com.sun.star.text.TextTable"),
+        uno::UNO_QUERY_THROW);
+    table->initialize(columnCount, 2);
+    text->insertTextContent(text->getEnd(), uno::Reference<css::text::XTextContent>(table.get()), false);
+    for (int c = 0; c < columnCount; ++c) {
+      const rtl::OUString row = rtl::OUString::number(c + 1);
+      uno::Reference<css::text::XText>(table->getCellByName("A" + row), uno::UNO_QUERY_THROW)
+          ->setString("项目" + row);
+      uno::Reference<css::text::XText>(table->getCellByName("B" + row), uno::UNO_QUERY_THROW)
+          ->setString(Mark(c));
+    }
   }
   uno::Reference<css::frame::XStorable>(made, uno::UNO_QUERY_THROW)
       ->storeToURL(rc::FileUrl(path),
@@ -89,7 +135,7 @@ void MakeTemplate(rc::OfficeProcess& office, const std::string& path) {
 
 // The same documents by the native API alone, in an office of its own that also holds the workbook.
 double NativeCycle(rc::OfficeProcess& office, const std::string& workbook, const std::string& templ,
-                   const std::string& folder) {
+                   const std::string& folder, const std::function<void(int)>& written = nullptr) {
   auto desktop = DesktopOf(office);
   uno::Reference<css::lang::XComponent> book = desktop->loadComponentFromURL(
       rc::FileUrl(workbook), "_blank", 0, Properties({{"Hidden", uno::Any(true)}}));
@@ -100,11 +146,11 @@ double NativeCycle(rc::OfficeProcess& office, const std::string& workbook, const
           ->getByIndex(0),
       uno::UNO_QUERY_THROW);
   const auto start = Clock::now();
-  for (int r = 0; r < kRows; ++r) {
+  for (int r = 0; r < rowCount; ++r) {
     uno::Reference<css::lang::XComponent> document = desktop->loadComponentFromURL(
         rc::FileUrl(templ), "_blank", 0, Properties({{"Hidden", uno::Any(true)}}));
     uno::Reference<css::util::XReplaceable> replaceable(document, uno::UNO_QUERY_THROW);
-    for (int c = 0; c < kColumns; ++c) {
+    for (int c = 0; c < columnCount; ++c) {
       rtl::OUString value =
           uno::Reference<css::text::XText>(sheet->getCellByPosition(c, r), uno::UNO_QUERY_THROW)->getString();
       uno::Reference<css::util::XReplaceDescriptor> descriptor = replaceable->createReplaceDescriptor();
@@ -116,16 +162,126 @@ double NativeCycle(rc::OfficeProcess& office, const std::string& workbook, const
         ->storeToURL(rc::FileUrl(folder + "/native" + std::to_string(r + 1) + ".doc"),
                      Properties({{"FilterName", uno::Any(rtl::OUString("MS Word 97"))}}));
     uno::Reference<css::util::XCloseable>(document, uno::UNO_QUERY_THROW)->close(true);
+    if (written) written(r + 1);
   }
   const double seconds = Seconds(Clock::now() - start);
   uno::Reference<css::util::XCloseable>(book, uno::UNO_QUERY_THROW)->close(true);
   return seconds;
 }
 
+// The resident set of a process in MB (0 when it is gone).
+double ResidentMb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+  return 0;
+}
+
+// This process's soffice children other than known ones: the word-processor offices of the run.
+std::vector<pid_t> OtherOffices(pid_t known) {
+  std::vector<pid_t> found;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const size_t open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    int parent = 0;
+    char state = 0;
+    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) != 2) continue;
+    const pid_t pid = std::stoi(name);
+    if (parent == getpid() && line.substr(open + 1, close - open - 1) == "soffice.bin" && pid != known)
+      found.push_back(pid);
+  }
+  return found;
+}
+
+int DocumentsIn(const std::string& folder) {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".doc") ++count;
+  return count;
+}
+
+// Watches the run from beside it: the writer offices' resident memory (its peak, whatever office is current)
+// and, at the first document and every 100th, that of each process.
+class MemoryWatch {
+ public:
+  struct Sample {
+    double writer, calc, self;
+  };
+  MemoryWatch(std::string folder, pid_t calc) : folder_(std::move(folder)), calc_(calc) {
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~MemoryWatch() {
+    done_ = true;
+    thread_.join();
+  }
+  double Peak() {
+    std::lock_guard lock(mutex_);
+    return peak_;
+  }
+  std::map<int, Sample> Samples() {
+    std::lock_guard lock(mutex_);
+    return samples_;
+  }
+  int Offices() {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(writers_.size());
+  }
+
+ private:
+  void Run() {
+    while (!done_) {
+      const int documents = DocumentsIn(folder_);
+      double writer = 0;
+      for (pid_t pid : OtherOffices(calc_)) {
+        writer = std::max(writer, ResidentMb(pid));
+        std::lock_guard lock(mutex_);
+        writers_[pid] = true;
+      }
+      {
+        std::lock_guard lock(mutex_);
+        if (documents > 0) peak_ = std::max(peak_, writer);
+        const int mark = documents >= 100 ? documents / 100 * 100 : documents > 0 ? 1 : 0;
+        if (mark > 0 && !samples_.count(mark))
+          samples_[mark] = Sample{writer, ResidentMb(calc_), ResidentMb(getpid())};
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  std::string folder_;
+  pid_t calc_;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+  std::mutex mutex_;
+  double peak_ = 0;
+  std::map<int, Sample> samples_;
+  std::map<pid_t, bool> writers_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   rc::PrepareOfficeClient();
+  bool memory = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--memory") == 0) {
+      memory = true;
+      rowCount = 1000;
+      columnCount = 10;
+    } else if (std::strcmp(argv[i], "--renew-after") == 0 && i + 1 < argc) {
+      rc::OfficeSettings settings = rc::CurrentOfficeSettings();
+      settings.documentsPerWordOffice = std::atoi(argv[++i]);
+      rc::SetOfficeSettings(settings);
+    } else {
+      std::fprintf(stderr, "usage: bench_export [--memory] [--renew-after N]\n");
+      return 2;
+    }
+  }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication qt(argc, argv);
   rc::StartRuntime();
@@ -142,14 +298,18 @@ int main(int argc, char** argv) {
   const std::string folder = pattern;
   const std::string workbook = folder + "/rows.xlsx", templ = folder + "/marks.docx";
   fs::create_directory(folder + "/out");
+  fs::create_directory(folder + "/native");
 
-  std::shared_ptr<rc::OfficeProcess> office = rc::OfficeProcess::Start();
-  if (!office) {
-    std::fprintf(stderr, "bench_export: the office could not be started\n");
-    return 1;
+  {
+    std::shared_ptr<rc::OfficeProcess> maker = rc::OfficeProcess::Start();
+    if (!maker) {
+      std::fprintf(stderr, "bench_export: the office could not be started\n");
+      return 1;
+    }
+    MakeWorkbook(*maker, workbook);
+    MakeTemplate(*maker, templ, memory);
+    maker->Stop();
   }
-  MakeWorkbook(*office, workbook);
-  MakeTemplate(*office, templ);
 
   const rc::Event event{w, nullptr};
   dialogs.AnswerOpenFile(rc::Text(workbook));
@@ -159,30 +319,69 @@ int main(int argc, char** argv) {
   dialogs.AnswerBrowseForFolder(rc::Text(folder + "/out"));
   rc::BrowseSaveFolder(event);
   w.Get<rc::ComboBox>(rc::T("组合框2")).SetCurrentItem(1);  // serial numbers
-  w.Get<rc::ComboBox>(rc::T("组合框_尾")).SetCurrentItem(kColumns - 1);
+  w.Get<rc::ComboBox>(rc::T("组合框_尾")).SetCurrentItem(columnCount - 1);
   w.Get<rc::EditBox>(rc::T("编辑框3")).SetContent("1");
-  w.Get<rc::EditBox>(rc::T("编辑框4")).SetContent(rc::ToText(kRows));
+  w.Get<rc::EditBox>(rc::T("编辑框4")).SetContent(rc::ToText(rowCount));
   dialogs.AnswerMessageBox(rc::kOk);
   dialogs.AnswerMessageBox(rc::kOk);
 
+  const rc::OfficeProcess* calc = rc::OfficeProcessOf(rc::ExcelInstance->GetApplication().get());
+  std::unique_ptr<MemoryWatch> watch;
+  if (memory) watch = std::make_unique<MemoryWatch>(folder + "/out", calc ? calc->Pid() : -1);
   auto start = Clock::now();
   rc::ExportRows(event);
   const double exported = Seconds(Clock::now() - start);
+  std::map<int, MemoryWatch::Sample> samples;
+  double writerPeak = 0;
+  int writerOffices = 0;
+  if (watch) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    samples = watch->Samples();
+    writerPeak = watch->Peak();
+    writerOffices = watch->Offices();
+    watch.reset();
+  }
   const rc::Text report = dialogs.Calls().back().text;
-  if (report != rc::T("已成功导出。") + rc::ToText(kRows) + rc::T("个文件")) {
+  if (report != rc::T("已成功导出。") + rc::ToText(rowCount) + rc::T("个文件")) {
     std::fprintf(stderr, "bench_export: unexpected report %s\n", rc::ToUtf8(report).c_str());
     return 1;
   }
   rc::WidgetOf(w)->close();  // both applications quit
-  const double native = NativeCycle(*office, workbook, templ, folder + "/out");
+
+  std::shared_ptr<rc::OfficeProcess> office = rc::OfficeProcess::Start();
+  if (!office) {
+    std::fprintf(stderr, "bench_export: the office could not be started\n");
+    return 1;
+  }
+  std::map<int, double> native;
+  double nativePeak = 0;
+  const double nativeSeconds = NativeCycle(*office, workbook, templ, folder + "/native", [&](int documents) {
+    if (!memory) return;
+    const double rss = ResidentMb(office->Pid());
+    nativePeak = std::max(nativePeak, rss);
+    if (documents == 1 || documents % 100 == 0) native[documents] = rss;
+  });
   office->Stop();
 
-  std::printf("%d documents of %d marks\n", kRows, kColumns);
+  std::printf("%d documents of %d marks\n", rowCount, columnCount);
   std::printf("%-40s %7.1f ms/document  %6.2f documents/s\n", "through the handlers and servers",
-              exported * 1000 / kRows, kRows / exported);
-  std::printf("%-40s %7.1f ms/document  %6.2f documents/s\n", "native API minimum", native * 1000 / kRows,
-              kRows / native);
-  std::printf("%-40s %7.2f\n", "ratio", exported / native);
+              exported * 1000 / rowCount, rowCount / exported);
+  std::printf("%-40s %7.1f ms/document  %6.2f documents/s\n", "native API minimum",
+              nativeSeconds * 1000 / rowCount, rowCount / nativeSeconds);
+  std::printf("%-40s %7.2f\n", "ratio", exported / nativeSeconds);
+  if (memory && !samples.empty() && !native.empty()) {
+    std::printf("resident MB   writer     calc  rowcaster   native   (%d writer office(s))\n", writerOffices);
+    for (const auto& [documents, sample] : samples)
+      std::printf("%5d docs  %8.1f %8.1f %10.1f %8.1f\n", documents, sample.writer, sample.calc, sample.self,
+                  native.count(documents) ? native[documents] : 0.0);
+    const MemoryWatch::Sample& first = samples.begin()->second;
+    const MemoryWatch::Sample& last = samples.rbegin()->second;
+    std::printf("calc %+.1f MB, rowcaster %+.1f MB from the first document to the last\n",
+                last.calc - first.calc, last.self - first.self);
+    const double writerGrowth = writerPeak - first.writer, nativeGrowth = nativePeak - native.begin()->second;
+    std::printf("memory: writer %+.0f MB over %d docs (peak), native %+.0f MB, ratio %.2f\n", writerGrowth,
+                rowCount, nativeGrowth, nativeGrowth > 0 ? writerGrowth / nativeGrowth : 0.0);
+  }
 
   rc::ReleaseGlobals();
   fs::remove_all(folder);

@@ -2,6 +2,7 @@
 
 #include "platform/automation/com_object.h"
 #include "platform/office/calc_objects.h"
+#include "platform/office/word/word_objects.h"
 #include "platform/office/word/word_server.h"
 
 namespace rc {
@@ -13,8 +14,10 @@ void RegisterOfficeServers() {
 }
 
 OfficeProcess* OfficeProcessOf(const std::shared_ptr<DispatchObject>& application) {
-  auto calc = std::dynamic_pointer_cast<CalcApplication>(application);
-  return calc ? &calc->Process() : nullptr;
+  if (auto calc = std::dynamic_pointer_cast<CalcApplication>(application)) return &calc->Process();
+  if (auto word = std::dynamic_pointer_cast<WordApplicationObject>(application))
+    return &word->Session().Office().Process();
+  return nullptr;
 }
 
 }  // namespace rc

@@ -13,7 +13,8 @@ class OfficeProcess;
 // registry.
 void RegisterOfficeServers();
 
-// The office process behind an application object of these servers; null for any other object.
+// The office process behind an application object of these servers (the word processor's current one);
+// null for any other object.
 OfficeProcess* OfficeProcessOf(const std::shared_ptr<DispatchObject>& application);
 
 }  // namespace rc

@@ -11,6 +11,9 @@ struct OfficeSettings {
   std::chrono::milliseconds startDeadline;  // from spawn to the first answer
   std::chrono::milliseconds callDeadline;   // one call into soffice; a slower one counts as hung
   std::chrono::milliseconds stopDeadline;   // from terminate() to the exit, before signals follow
+  // The word processor's memory grows with every document it loads and never shrinks: its office is
+  // renewed between two documents after this many (0: never).
+  int documentsPerWordOffice = 0;
 };
 
 OfficeSettings CurrentOfficeSettings();

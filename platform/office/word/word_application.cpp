@@ -72,9 +72,11 @@ InvokeStatus WordDocumentsObject::Invoke(const MemberInfo& member, std::vector<I
     // A missing file fails here, without a call into the office.
     if (url.isEmpty()) return InvokeStatus::Exception;
   }
+  session_->PrepareForDocument();
   std::shared_ptr<WriterDocument> document;
   InvokeStatus status = WriterDocument::Load(*session_, url, member.name == "Open", document);
   if (status != InvokeStatus::Ok) return status;
+  session_->Loaded();
   session_->Opened(document);
   result = Variant::Object(std::make_shared<WordDocumentObject>(session_, document));
   return InvokeStatus::Ok;

@@ -16,6 +16,7 @@ namespace rc {
 class WordApplicationObject : public DispatchObject {
  public:
   explicit WordApplicationObject(std::shared_ptr<WordSession> session) : session_(std::move(session)) {}
+  WordSession& Session() { return *session_; }
   std::vector<MemberInfo> FindMembers(std::string_view name) override;
   InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
 

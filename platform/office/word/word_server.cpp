@@ -5,12 +5,12 @@
 
 namespace rc {
 
-void RegisterWordServer() {
-  RegisterServer("Word.Application", []() -> std::shared_ptr<DispatchObject> {
-    std::shared_ptr<WordSession> session = WordSession::Start();
-    if (!session) return nullptr;
-    return std::make_shared<WordApplicationObject>(std::move(session));
-  });
+std::shared_ptr<DispatchObject> StartWordApplication() {
+  std::shared_ptr<WordSession> session = WordSession::Start();
+  if (!session) return nullptr;
+  return std::make_shared<WordApplicationObject>(std::move(session));
 }
+
+void RegisterWordServer() { RegisterServer("Word.Application", StartWordApplication); }
 
 }  // namespace rc

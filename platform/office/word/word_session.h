@@ -1,6 +1,6 @@
 // One running word processor as the objects of one "Word.Application" share it: the office session (process
-// and calls under the deadline), its desktop, and the documents it has open. The last object to let go ends
-// it.
+// and calls under the deadline), its desktop, and the documents it has open. The office behind it may be
+// replaced between two documents; the last object to let go ends it.
 #pragma once
 
 #include <com/sun/star/frame/XDesktop2.hpp>
@@ -29,6 +29,15 @@ class WordSession {
   InvokeStatus Call(const std::function<bool()>& work);
   OfficeSession& Office() { return *office_; }
 
+  // Before a document is loaded: an office that has ended (crashed, killed, or killed at the call deadline)
+  // is replaced by a fresh one, at most kMostReplacements times in the life of this application; its open
+  // documents are gone. An office that has loaded the settings' number of documents is renewed, invisibly:
+  // only while every open document is a blank one that can be made again in the new office.
+  void PrepareForDocument();
+  // A document was loaded in the current office.
+  void Loaded() { ++loaded_; }
+  static constexpr int kMostReplacements = 3;
+
   // The office's desktop (only inside Call).
   css::uno::Reference<css::frame::XDesktop2> Desktop();
 
@@ -45,12 +54,17 @@ class WordSession {
 
  private:
   explicit WordSession(std::shared_ptr<OfficeSession> office) : office_(std::move(office)) {}
+  // Puts fresh in place of the current office, which is then ended.
+  void Replace(std::shared_ptr<OfficeSession> fresh);
 
   std::shared_ptr<OfficeSession> office_;
   css::uno::Reference<css::frame::XDesktop2> desktop_;
   std::mutex mutex_;
   std::vector<std::shared_ptr<WriterDocument>> open_;
   bool visible_ = false;  // an application made by automation starts hidden; headless it has no window
+  bool quit_ = false;
+  int loaded_ = 0;        // documents loaded in the current office
+  int replacements_ = 0;  // of ended offices
 };
 
 }  // namespace rc

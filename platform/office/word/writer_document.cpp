@@ -20,26 +20,41 @@ InvokeStatus WriterDocument::Load(WordSession& session, const rtl::OUString& url
   InvokeStatus status = session.Call([&] {
     const uno::Sequence<PropertyValue> properties =
         Properties({{"Hidden", uno::Any(true)}, {"ReadOnly", uno::Any(readOnly)}});
-    uno::Reference<css::lang::XComponent> component =
-        session.Desktop()->loadComponentFromURL(url, "_blank", 0, properties);
-    if (!component.is()) return false;
-    // A file that loads as anything but a text document (a workbook, a drawing) is not a word document.
-    uno::Reference<css::text::XTextDocument> text(component, uno::UNO_QUERY);
-    uno::Reference<css::util::XReplaceable> replaceable(component, uno::UNO_QUERY);
-    uno::Reference<css::frame::XStorable> storable(component, uno::UNO_QUERY);
-    uno::Reference<css::util::XCloseable> closeable(component, uno::UNO_QUERY);
-    if (!text.is() || !replaceable.is() || !storable.is()) {
-      if (closeable.is()) closeable->close(true);
-      return false;
-    }
-    document->component_ = component;
-    document->replaceable_ = replaceable;
-    document->storable_ = storable;
-    document->closeable_ = closeable;
-    return true;
+    return document->Hold(session.Desktop()->loadComponentFromURL(url, "_blank", 0, properties));
   });
-  if (status == InvokeStatus::Ok) opened = document;
+  if (status != InvokeStatus::Ok) return status;
+  document->blank_ = url.startsWith("private:factory/");
+  opened = document;
   return status;
+}
+
+InvokeStatus WriterDocument::Reload(WordSession& session) {
+  Drop();
+  settled_ = false;
+  InvokeStatus status = session.Call([&] {
+    return Hold(session.Desktop()->loadComponentFromURL("private:factory/swriter", "_blank", 0,
+                                                        Properties({{"Hidden", uno::Any(true)}})));
+  });
+  if (status != InvokeStatus::Ok) Forget();
+  return status;
+}
+
+bool WriterDocument::Hold(const uno::Reference<css::lang::XComponent>& component) {
+  if (!component.is()) return false;
+  // A file that loads as anything but a text document (a workbook, a drawing) is not a word document.
+  uno::Reference<css::text::XTextDocument> text(component, uno::UNO_QUERY);
+  uno::Reference<css::util::XReplaceable> replaceable(component, uno::UNO_QUERY);
+  uno::Reference<css::frame::XStorable> storable(component, uno::UNO_QUERY);
+  uno::Reference<css::util::XCloseable> closeable(component, uno::UNO_QUERY);
+  if (!text.is() || !replaceable.is() || !storable.is()) {
+    if (closeable.is()) closeable->close(true);
+    return false;
+  }
+  component_ = component;
+  replaceable_ = replaceable;
+  storable_ = storable;
+  closeable_ = closeable;
+  return true;
 }
 
 bool WriterDocument::PrepareDescriptor(const WordSearch& search, const std::u16string& replacement) {
@@ -87,6 +102,7 @@ InvokeStatus WriterDocument::Execute(WordSession& session, const WordSearch& sea
     if (replace == WordReplace::All) {
       settled_ = false;
       found = replaceable_->replaceAll(descriptor) > 0;
+      changed_ = changed_ || found;
       settled_ = ReplacementCannotFormSearch(search.text, replacement);
       settledSearch_ = search;
       settledReplacement_ = replacement;
@@ -96,6 +112,7 @@ InvokeStatus WriterDocument::Execute(WordSession& session, const WordSearch& sea
     found = first.is();
     if (found && replace == WordReplace::One) {
       settled_ = false;
+      changed_ = true;
       first->setString(FromU16(replacement));
     }
     return true;

@@ -41,12 +41,19 @@ class WriterDocument {
   // Closes without saving; afterwards every call fails.
   InvokeStatus Close(WordSession& session);
 
+  // A blank document in a new office in place of this one, for an office that is renewed: only a blank
+  // document that no replacement has changed can be made again without loss.
+  bool CanReload() const { return blank_ && !changed_ && IsOpen(); }
+  InvokeStatus Reload(WordSession& session);
+
   bool IsOpen() const { return component_.is(); }
   // Drops the office references without a call: the office is being ended, and later calls fail as on an
   // application that is gone.
   void Forget();
 
  private:
+  // Holds component's interfaces; false (nothing held) when it is no text document.
+  bool Hold(const css::uno::Reference<css::lang::XComponent>& component);
   void Drop();
   InvokeStatus Unusable() const { return ended_ ? InvokeStatus::Other : InvokeStatus::Exception; }
 
@@ -67,6 +74,8 @@ class WriterDocument {
   WordSearch settledSearch_;
   std::u16string settledReplacement_;
   bool ended_ = false;
+  bool blank_ = false;    // made by Add, not loaded from a file
+  bool changed_ = false;  // a replacement has been made in it
 };
 
 }  // namespace rc

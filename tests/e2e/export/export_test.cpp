@@ -1,15 +1,22 @@
 // The export end to end in this process: real LibreOffice behind both applications, the real handlers driven
 // as a user drives them (scripted dialogs only), a workbook and a template made by the test, and every output
 // document read back.
+#include <signal.h>
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <set>
 
 // First: the fixtures below declare rc::testing, which would hide ::testing from the program's fixture.
 #include "tests/ui/export_run/rows_fixture.h"
 
+#include "platform/automation/com_object.h"
+#include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
+#include "platform/office/word/word_server.h"
 #include "tests/office/word/writer_fixture.h"
 #include "tests/support/office/workbook_fixture.h"
 
@@ -37,6 +44,27 @@ bool IsWord97(const std::string& path) {
   in.read(magic, 8);
   return std::string(magic, 8) == "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 }
+
+// The word-processor application as the program reaches it, every object it hands out wrapped alike, so that
+// each successful Documents.Open is told.
+class ObservedWord : public DispatchObject {
+ public:
+  ObservedWord(std::shared_ptr<DispatchObject> inner, std::function<void()> opened)
+      : inner_(std::move(inner)), opened_(std::move(opened)) {}
+  std::vector<MemberInfo> FindMembers(std::string_view name) override { return inner_->FindMembers(name); }
+  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override {
+    InvokeStatus status = inner_->Invoke(member, args, result);
+    if (status != InvokeStatus::Ok) return status;
+    if (result.Type() == VariantType::Object && result.AsObject())
+      result = Variant::Object(std::make_shared<ObservedWord>(result.AsObject(), opened_));
+    if (member.name == "Open") opened_();
+    return status;
+  }
+
+ private:
+  std::shared_ptr<DispatchObject> inner_;
+  std::function<void()> opened_;
+};
 
 class ExportEndToEnd : public ProgramTest {
  protected:
@@ -374,6 +402,66 @@ TEST_F(ExportEndToEnd, RepeatedNamesInAColumnGetSuffixesAndReplaceNoDocumentOfTh
     ASSERT_TRUE(writer_->Read(path, content));
     EXPECT_EQ(content.Count("姓名：第" + std::to_string(r) + "行"), 1) << content.text;
   }
+}
+
+// "Word.Application" whose office is killed (as a crash would end it) right after the given opens of the
+// template; the Word pick makes the first, row n of the run opens the (n + 1)th.
+class ExportWithAKilledOffice : public ExportEndToEnd {
+ protected:
+  void KillAfterOpens(std::set<int> opens) {
+    RegisterServer("Word.Application", [this, opens]() -> std::shared_ptr<DispatchObject> {
+      std::shared_ptr<DispatchObject> app = StartWordApplication();
+      if (!app) return nullptr;
+      return std::make_shared<ObservedWord>(app, [this, app, opens] {
+        if (opens.count(++opens_))
+          if (OfficeProcess* office = OfficeProcessOf(app)) ::kill(office->Pid(), SIGKILL);
+      });
+    });
+  }
+  // Rows 2 to 21, named by their cell in column B.
+  void MakeTwentyRows() {
+    std::vector<std::vector<FixtureCell>> rows;
+    for (int r = 2; r <= 21; ++r) rows.push_back({Words("B" + std::to_string(r), "行" + std::to_string(r))});
+    MakeWorkbook(rows);
+    MakeTemplate();
+    Prepare(2, 21);
+  }
+  // The documents of these sheet rows, each filled with its own row.
+  void ExpectDocumentsOf(const std::vector<int>& sheetRows) {
+    std::vector<std::string> files;
+    for (int r : sheetRows) files.push_back("行" + std::to_string(r) + ".doc");
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(OutputFiles(), files);
+    for (int r : sheetRows) {
+      SCOPED_TRACE(r);
+      test::DocumentContent content;
+      ASSERT_TRUE(writer_->Read(out_ + "/行" + std::to_string(r) + ".doc", content));
+      EXPECT_EQ(content.Count("姓名：行" + std::to_string(r) + "，"), 1) << content.text;
+    }
+  }
+  int opens_ = 0;
+};
+
+// Killed in the middle of row 5 of the run (sheet row 6): that row fails, the next open starts a new office
+// and every later row is exported.
+TEST_F(ExportWithAKilledOffice, OnlyTheRowInFlightIsLost) {
+  KillAfterOpens({6});
+  MakeTwentyRows();
+  EXPECT_EQ(Run(), T("已成功导出。19个文件\r\n以下1行未能导出：第6行"));
+  std::vector<int> written;
+  for (int r = 2; r <= 21; ++r)
+    if (r != 6) written.push_back(r);
+  ExpectDocumentsOf(written);
+}
+
+// Killed in rows 3, 5, 7 and 9 of the run (sheet rows 4, 6, 8, 10): three replacements, then every row from
+// the fourth end on fails at once.
+TEST_F(ExportWithAKilledOffice, AfterThreeReplacementsTheRemainingRowsFail) {
+  KillAfterOpens({4, 6, 8, 10});
+  MakeTwentyRows();
+  EXPECT_EQ(Run(), T("已成功导出。5个文件\r\n以下15行未能导出：第4、6、8、10至21行"));
+  ExpectDocumentsOf({2, 3, 5, 7, 9});
+  EXPECT_EQ(opens_, 10);  // no open succeeds after the fourth end
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include <map>
 
 #include "platform/automation/com_object.h"
+#include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
+#include "platform/office/office_settings.h"
 #include "platform/office/word/word_server.h"
+#include "platform/office/word/word_session.h"
 #include "platform/office/word_units/word_units.h"
 #include "tests/office/word/writer_fixture.h"
 
@@ -386,22 +389,112 @@ TEST_F(WordServerTest, QuitAndTheLastReleaseEndTheOffice) {
   EXPECT_TRUE(ServerOffices(fixture_->Pid()).empty());
 }
 
-TEST_F(WordServerTest, AKilledOfficeGivesFailuresNotHangs) {
+// The office of the application now; -1 when there is none.
+pid_t OfficeOf(const ComObject& app) {
+  OfficeProcess* office = OfficeProcessOf(app.get());
+  return office ? office->Pid() : -1;
+}
+
+// Open, one replacement, save: true when the document holds the replacement.
+bool Cycle(WriterFixture& fixture, const ComObject& documents, const std::string& templ,
+           const std::string& out, const char* value) {
+  ComObject document = documents.CallObject("Open", {FromUtf8(templ)});
+  if (document.IsEmpty() || ReplaceInDocument(document, "#A#", T(value), 1) != 1) return false;
+  document.Call("SaveAs", {FromUtf8(out)});
+  document.Call("Close");
+  DocumentContent content;
+  return fixture.Read(out, content) && content.Count(value) == 4;
+}
+
+// An office that ends under a document (killed here, as a crash would) fails that document's calls; the next
+// open starts a fresh office, three times; after that every open fails at once.
+TEST_F(WordServerTest, AnEndedOfficeIsReplacedAtTheNextOpenThreeTimes) {
   ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
   ComObject documents = app_.ReadObject("Documents");
-  ComObject first = documents.CallObject("Open", {FromUtf8(Path("template.doc"))});
-  ASSERT_FALSE(first.IsEmpty());
-  first.Call("Close");
-  std::vector<pid_t> offices = ServerOffices(fixture_->Pid());
-  ASSERT_EQ(offices.size(), 1u);
-  kill(offices[0], SIGKILL);
-  EXPECT_TRUE(documents.CallObject("Open", {FromUtf8(Path("template.doc"))}).IsEmpty());
-  EXPECT_EQ(AutomationLastError(), -18);
-  EXPECT_FALSE(Execute(first.ReadObject("Content").ReadObject("Find"), {{1, "#A#"}, {11, true}}));
-  EXPECT_NE(AutomationLastError(), 0);
+  ASSERT_TRUE(Cycle(*fixture_, documents, Path("template.doc"), Path("before.doc"), "前"));
+  for (int kill = 1; kill <= 4; ++kill) {
+    SCOPED_TRACE(kill);
+    ComObject inFlight = documents.CallObject("Open", {FromUtf8(Path("template.doc"))});
+    ASSERT_FALSE(inFlight.IsEmpty());
+    const pid_t office = OfficeOf(app_);
+    ASSERT_GT(office, 0);
+    ::kill(office, SIGKILL);
+    EXPECT_EQ(ReplaceInDocument(inFlight, "#A#", "x", 10), 0);
+    EXPECT_EQ(AutomationLastError(), -18);
+    inFlight.Call("SaveAs", {FromUtf8(Path("in-flight.doc"))});
+    EXPECT_NE(AutomationLastError(), 0);
+    EXPECT_FALSE(fs::exists(Path("in-flight.doc")));
+    const std::string out = Path("after" + std::to_string(kill) + ".doc");
+    if (kill <= WordSession::kMostReplacements) {
+      EXPECT_TRUE(Cycle(*fixture_, documents, Path("template.doc"), out, "后"));
+      EXPECT_NE(OfficeOf(app_), office);
+      EXPECT_EQ(ServerOffices(fixture_->Pid()).size(), 1u);
+    } else {
+      EXPECT_TRUE(documents.CallObject("Open", {FromUtf8(Path("template.doc"))}).IsEmpty());
+      EXPECT_EQ(AutomationLastError(), -18);
+      EXPECT_TRUE(ServerOffices(fixture_->Pid()).empty());
+    }
+  }
   app_.Call("Quit");
   app_.Clear();
   EXPECT_TRUE(ServerOffices(fixture_->Pid()).empty());
+}
+
+// A hung office (stopped here) is killed at the call deadline, and the next open replaces it.
+TEST_F(WordServerTest, AHungOfficeIsEndedAtTheDeadlineAndReplacedAtTheNextOpen) {
+  const OfficeSettings saved = CurrentOfficeSettings();
+  OfficeSettings settings = saved;
+  settings.callDeadline = std::chrono::seconds(3);
+  SetOfficeSettings(settings);
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject documents = app_.ReadObject("Documents");
+  ComObject hung = documents.CallObject("Open", {FromUtf8(Path("template.doc"))});
+  ASSERT_FALSE(hung.IsEmpty());
+  const pid_t office = OfficeOf(app_);
+  ::kill(office, SIGSTOP);
+  EXPECT_EQ(ReplaceInDocument(hung, "#A#", "x", 1), 0);
+  EXPECT_EQ(AutomationLastError(), -18);
+  EXPECT_TRUE(Cycle(*fixture_, documents, Path("template.doc"), Path("after-hang.doc"), "续"));
+  EXPECT_NE(OfficeOf(app_), office);
+  SetOfficeSettings(saved);
+}
+
+// After the set number of documents the office is renewed between two documents, invisibly: every document
+// comes out whole, the blank document stays usable, and one office runs at a time. A document from a file
+// still open puts the renewal off.
+TEST_F(WordServerTest, TheOfficeIsRenewedAfterTheSetNumberOfDocuments) {
+  const OfficeSettings saved = CurrentOfficeSettings();
+  OfficeSettings settings = saved;
+  settings.documentsPerWordOffice = 3;
+  SetOfficeSettings(settings);
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject documents = app_.ReadObject("Documents");
+  ComObject blank = documents.CallObject("Add");
+  ASSERT_FALSE(blank.IsEmpty());
+  std::vector<pid_t> offices = {OfficeOf(app_)};
+  const char* const values[] = {"一", "二", "三", "四", "五", "六", "七"};
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(Cycle(*fixture_, documents, Path("template.docx"),
+                      Path("renewed" + std::to_string(i) + ".doc"), values[i]));
+    if (OfficeOf(app_) != offices.back()) offices.push_back(OfficeOf(app_));
+    EXPECT_EQ(ServerOffices(fixture_->Pid()).size(), 1u);
+    EXPECT_EQ(documents.ReadNumber("Count"), 1);
+  }
+  // The blank document and six documents from the file: renewed before the 3rd and the 6th of them.
+  EXPECT_EQ(offices.size(), 3u);
+  EXPECT_FALSE(Execute(blank.ReadObject("Content").ReadObject("Find"), {{1, "#A#"}, {11, true}}));
+  EXPECT_EQ(AutomationLastError(), 0);
+
+  ComObject kept = documents.CallObject("Open", {FromUtf8(Path("template.doc"))});
+  ASSERT_FALSE(kept.IsEmpty());
+  const pid_t office = OfficeOf(app_);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(Cycle(*fixture_, documents, Path("template.docx"), Path("kept" + std::to_string(i) + ".doc"),
+                      values[i]));
+  EXPECT_EQ(OfficeOf(app_), office);
+  EXPECT_EQ(ReplaceInDocument(kept, "#A#", T("留"), 1), 1);
+  SetOfficeSettings(saved);
 }
 
 // The units over the production registry, as the template pick and three rows of an export use them.

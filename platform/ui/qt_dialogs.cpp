@@ -103,6 +103,8 @@ bool QtDialogs::OpenFile(const OpenFileRequest& request, Text& fileName) {
   QFileDialog dialog(nullptr, ToQt(request.title), ToQt(request.initialDirectory),
                      NameFilters(request.filters));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The program's descriptions name their patterns already; Qt would show them a second time.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setWindowModality(Qt::ApplicationModal);

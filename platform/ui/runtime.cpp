@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,18 @@
 
 namespace rc {
 namespace {
+
+// A window is placed by its described size, which its creation handler may change: a window that would
+// then stand off the screen's edge is moved inside it (its top left corner first where it cannot fit).
+void KeepOnScreen(QWidget& widget) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize outer(widget.width() + 2 * kFrameSide, widget.height() + kFrameTop + kFrameSide);
+  const int x = std::max(area.left(), std::min(widget.x(), area.right() + 1 - outer.width()));
+  const int y = std::max(area.top(), std::min(widget.y(), area.bottom() + 1 - outer.height()));
+  if (x != widget.x() || y != widget.y()) widget.move(x, y);
+}
 
 struct Runtime {
   std::map<std::string, Handler> handlers;
@@ -170,7 +183,10 @@ bool LoadWindow(std::string_view name) {
   r.loaded.push_back(window);
   auto created = it->second.events.find("created");
   if (created != it->second.events.end()) FireEvent(*window, created->second, nullptr);
-  if (window->IsLoaded()) window->State().widget->show();
+  if (window->IsLoaded()) {
+    KeepOnScreen(*window->State().widget);
+    window->State().widget->show();
+  }
   return true;
 }
 

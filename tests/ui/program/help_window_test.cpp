@@ -1,6 +1,8 @@
 // The help window: opening it from the main window, its pages, and the program's life while it is open.
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/help_window.h"
@@ -42,6 +44,17 @@ class HelpWindowTest : public ProgramTest {
   Button& PageButton(const char* name) const { return Help().Get<Button>(T(name)); }
   Label& NameLabel() const { return Help().Get<Label>(T("名称标签")); }
 };
+
+TEST_F(HelpWindowTest, StaysInsideAScreenNarrowerThanItsDescription) {
+  LoadMain();
+  Window& help = OpenFromButton();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_LT(area.width(), 1284);  // centred by its described width, it would start left of the screen
+  const QWidget* widget = WidgetOf(help);
+  EXPECT_GE(widget->x(), area.left());
+  EXPECT_LE(widget->x() + help.Width(), area.right() + 1);
+  EXPECT_GE(widget->y(), area.top());
+}
 
 TEST_F(HelpWindowTest, OpensNarrowedOnTheFirstPageWithThePagesInPlace) {
   LoadMain();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -189,13 +190,15 @@ TEST(QtDialogs, OpenFileIsQtsOwnDialogWithTheFilterTitleAndFolder) {
   ASSERT_TRUE(QDir().mkpath(folder));
   QFile(folder + "/表.xlsx").open(QIODevice::WriteOnly);
   QString title, directory;
-  QStringList filters;
+  QStringList filters, shown;
   bool native = true;
   QFileDialog::FileMode mode = QFileDialog::AnyFile;
   auto choosing = WhenOpen<QFileDialog>([&](QFileDialog* d) {
     title = d->windowTitle();
     directory = d->directory().absolutePath();
     filters = d->nameFilters();
+    if (auto* types = d->findChild<QComboBox*>("fileTypeCombo"))
+      for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
     native = !d->testOption(QFileDialog::DontUseNativeDialog);
     mode = d->fileMode();
     d->selectFile(folder + "/表.xlsx");
@@ -211,6 +214,8 @@ TEST(QtDialogs, OpenFileIsQtsOwnDialogWithTheFilterTitleAndFolder) {
   EXPECT_EQ(title, "请选择Excel模板");
   EXPECT_EQ(directory, folder);
   EXPECT_EQ(filters, QStringList{"Excel工作簿（*.xls;*.xlsx） (*.xls *.xlsx)"});
+  EXPECT_EQ(shown,
+            QStringList{"Excel工作簿（*.xls;*.xlsx）"});  // the description once, as the program wrote it
   EXPECT_FALSE(native);
   EXPECT_EQ(mode, QFileDialog::ExistingFile);
   auto cancelling = WhenOpen<QFileDialog>([](QFileDialog* d) { d->reject(); });

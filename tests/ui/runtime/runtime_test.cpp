@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cstdio>
@@ -141,6 +143,12 @@ TEST_F(RuntimeLoadTest, GroupBoxesCarryTheirUnitsAndHideThemWithThem) {
   page.SetTop(96);
   EXPECT_EQ(page.Left(), 16);
   EXPECT_EQ(page.Top(), 96);
+}
+
+TEST_F(RuntimeLoadTest, AWindowThatFitsTheScreenIsCentredOnIt) {
+  Window& w = Load("probe_window");
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(WidgetOf(w)->pos(), area.center() - QPoint(500 / 2, 400 / 2));
 }
 
 TEST_F(RuntimeLoadTest, WritingTheWidthKeepsTheLeftEdgeAndTop) {

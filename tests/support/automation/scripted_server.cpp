@@ -84,8 +84,10 @@ ScriptedServer::ScriptedServer(bool lenient)
 
 ScriptedServer::~ScriptedServer() {
   for (const std::string& progid : registered_) UnregisterServer(progid);
-  // Objects scripted by line hold the state; let them go with the server.
+  // Objects scripted by line, and objects passed as arguments of recorded steps, hold the state; let them go
+  // with the server.
   state_->byLine.clear();
+  state_->steps.clear();
 }
 
 ComObject ScriptedServer::Application() const { return ComObject(root_); }

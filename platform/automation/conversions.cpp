@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/automation/variant.h"
+#include "platform/text/ascii_case.h"
 
 namespace rc {
 namespace {
@@ -103,15 +104,6 @@ bool ParseDecimal(const std::u16string& s, double& out) {
   return std::isfinite(out);
 }
 
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i]; ++i) {
-    char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-    if (c != b[i]) return false;
-  }
-  return i == a.size() && !b[i];
-}
-
 }  // namespace
 
 bool Variant::ConvertToText(Text& out) const {
@@ -170,8 +162,9 @@ bool Variant::ConvertToNumber(double& out) const {
 bool Variant::ConvertToBool(bool& out) const {
   if (type_ == VariantType::String) {
     std::string a;
-    if (TrimmedAscii(string_, a) && (EqualsIgnoringCase(a, "true") || EqualsIgnoringCase(a, "false"))) {
-      out = EqualsIgnoringCase(a, "true");
+    if (TrimmedAscii(string_, a) &&
+        (EqualsIgnoringAsciiCase(a, "true") || EqualsIgnoringAsciiCase(a, "false"))) {
+      out = EqualsIgnoringAsciiCase(a, "true");
       return true;
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/automation/com_object.h"
+#include "platform/text/ascii_case.h"
 
 namespace rc {
 namespace {
@@ -15,12 +16,7 @@ std::map<std::string, ServerFactory>& Registry() {
   return registry;
 }
 
-std::string Key(std::string_view progid) {
-  std::string key(progid);
-  for (char& c : key)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return key;
-}
+std::string Key(std::string_view progid) { return AsciiLower(progid); }
 
 }  // namespace
 

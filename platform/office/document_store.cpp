@@ -12,6 +12,7 @@
 #include "platform/office/office_session.h"
 #include "platform/office/uno_properties.h"
 #include "platform/office/uno_text.h"
+#include "platform/text/ascii_case.h"
 
 namespace rc {
 namespace uno = css::uno;
@@ -19,9 +20,7 @@ namespace fs = std::filesystem;
 using rtl::OUString;
 
 std::string FilterForPath(const std::string& path) {
-  std::string ext = fs::path(path).extension().string();
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string ext = AsciiLower(fs::path(path).extension().string());
   if (ext == ".xlsx") return "Calc MS Excel 2007 XML";
   if (ext == ".xls") return "MS Excel 97";
   if (ext == ".docx") return "MS Word 2007 XML";

@@ -2,6 +2,7 @@
 
 #include "platform/office/office_session.h"
 #include "platform/office/remote_dispatch.h"
+#include "platform/text/ascii_case.h"
 
 namespace rc {
 
@@ -12,7 +13,7 @@ void NativeObject::Define(std::string name, MemberKind kind, size_t paramCount, 
                   false};
   for (size_t i : objectParams)
     if (i < paramCount) info.params[i].type = ParamType::Dispatch;
-  natives_.push_back(Native{std::move(info), LowerName(name), std::move(handler)});
+  natives_.push_back(Native{std::move(info), AsciiLower(name), std::move(handler)});
 }
 
 void NativeObject::DefineForward(std::string name, MemberKind kind, size_t paramCount) {
@@ -22,7 +23,7 @@ void NativeObject::DefineForward(std::string name, MemberKind kind, size_t param
 }
 
 std::vector<MemberInfo> NativeObject::FindMembers(std::string_view name) {
-  std::string lower = LowerName(name);
+  std::string lower = AsciiLower(name);
   std::vector<MemberInfo> members;
   for (const Native& native : natives_)
     if (native.lowerName == lower) members.push_back(native.info);
@@ -33,7 +34,7 @@ std::vector<MemberInfo> NativeObject::FindMembers(std::string_view name) {
 }
 
 InvokeStatus NativeObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) {
-  std::string lower = LowerName(member.name);
+  std::string lower = AsciiLower(member.name);
   for (Native& native : natives_)
     if (native.lowerName == lower && native.info.kind == member.kind) return native.handler(args, result);
   auto fallback = Fallback();

@@ -9,17 +9,11 @@
 
 #include "platform/office/office_session.h"
 #include "platform/office/uno_text.h"
+#include "platform/text/ascii_case.h"
 
 namespace rc {
 namespace uno = css::uno;
 using rtl::OUString;
-
-std::string LowerName(std::string_view name) {
-  std::string out(name);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 std::vector<MemberInfo> UnreachableMembers(std::string_view name) {
   std::vector<MemberInfo> members;
@@ -109,7 +103,7 @@ bool RemoteDispatch::CacheKey(std::string& key) {
 std::vector<MemberInfo> RemoteDispatch::FindMembers(std::string_view name) {
   std::string key;
   const bool cacheable = CacheKey(key);
-  key += '\n' + LowerName(name);
+  key += '\n' + AsciiLower(name);
   if (cacheable)
     if (auto cached = session_->CachedMembers(key)) return *cached;
   uno::Reference<css::script::XInvocation> adapter;
@@ -137,7 +131,7 @@ InvokeStatus RemoteDispatch::Invoke(const MemberInfo& member, std::vector<Invoke
   if (!Adapter(adapter)) return InvokeStatus::Other;
   OUString name = FromUtf8String(member.name);
   // Collection indices must be integers: a whole-number double as an index fails in the office.
-  bool indices = LowerName(member.name) == "item";
+  bool indices = AsciiLower(member.name) == "item";
   uno::Any answer;
   InvokeStatus status;
   switch (member.kind) {

@@ -47,7 +47,4 @@ class RemoteDispatch : public DispatchObject, public UnoBacked {
 // itself is made and fails as a failed invocation rather than as an unknown name.
 std::vector<MemberInfo> UnreachableMembers(std::string_view name);
 
-// Lower-case ASCII, for matching member names without regard to case.
-std::string LowerName(std::string_view name);
-
 }  // namespace rc

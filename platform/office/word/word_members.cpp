@@ -1,24 +1,12 @@
 #include "platform/office/word/word_members.h"
+#include "platform/text/ascii_case.h"
 
 namespace rc {
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-    char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::vector<MemberInfo> MemberTable::Find(std::string_view name) const {
   std::vector<MemberInfo> found;
   for (const MemberInfo& member : members_)
-    if (SameName(member.name, name)) found.push_back(member);
+    if (EqualsIgnoringAsciiCase(member.name, name)) found.push_back(member);
   return found;
 }
 

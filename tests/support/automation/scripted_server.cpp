@@ -1,5 +1,6 @@
 // The scripted server: lenient or declared members, answers by line or by member name, and the transcript.
 #include "tests/support/automation/scripted_server.h"
+#include "platform/text/ascii_case.h"
 
 #include <cstdio>
 
@@ -15,13 +16,6 @@ struct ServerState {
 };
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 std::string Join(std::string_view label, std::string_view segment) {
   return label.empty() ? std::string(segment) : std::string(label) + "." + std::string(segment);
@@ -164,35 +158,35 @@ ScriptedObject& ScriptedObject::Declare(std::string name, MemberKind kind, std::
 }
 
 ScriptedObject& ScriptedObject::Answer(std::string_view member, const Variant& result) {
-  answers_[Lower(member)] = Returning(result);
+  answers_[AsciiLower(member)] = Returning(result);
   return *this;
 }
 
 ScriptedObject& ScriptedObject::Fail(std::string_view member, InvokeStatus status) {
-  answers_[Lower(member)] = Failing(status);
+  answers_[AsciiLower(member)] = Failing(status);
   return *this;
 }
 
 ScriptedObject& ScriptedObject::Script(std::string_view member, Response response) {
-  answers_[Lower(member)] = std::move(response);
+  answers_[AsciiLower(member)] = std::move(response);
   return *this;
 }
 
 std::shared_ptr<ScriptedObject> ScriptedObject::Child(std::string_view member) {
-  auto it = answers_.find(Lower(member));
+  auto it = answers_.find(AsciiLower(member));
   if (it != answers_.end() && it->second.result.Type() == VariantType::Object)
     if (auto existing = std::dynamic_pointer_cast<ScriptedObject>(it->second.result.AsObject()))
       return existing;
   auto child = std::make_shared<ScriptedObject>(state_, Join(label_, member), true);
-  answers_[Lower(member)] = Returning(Variant::Object(child));
+  answers_[AsciiLower(member)] = Returning(Variant::Object(child));
   return child;
 }
 
 std::vector<MemberInfo> ScriptedObject::FindMembers(std::string_view name) {
   std::vector<MemberInfo> found;
-  std::string key = Lower(name);
+  std::string key = AsciiLower(name);
   for (const MemberInfo& member : members_) {
-    if (Lower(member.name) != key) continue;
+    if (AsciiLower(member.name) != key) continue;
     found.push_back(member);
     found.back().name = std::string(name);
   }
@@ -210,10 +204,10 @@ InvokeStatus ScriptedObject::Invoke(const MemberInfo& member, std::vector<Invoke
   Response answer;
   bool isPut = member.kind == MemberKind::PropertyPut || member.kind == MemberKind::PropertyPutRef;
   bool declared = false;
-  for (const MemberInfo& m : members_) declared = declared || Lower(m.name) == Lower(member.name);
+  for (const MemberInfo& m : members_) declared = declared || AsciiLower(m.name) == AsciiLower(member.name);
   if (auto byLine = state_->byLine.find(step.line); byLine != state_->byLine.end()) {
     answer = byLine->second;
-  } else if (auto byName = answers_.find(Lower(member.name)); byName != answers_.end()) {
+  } else if (auto byName = answers_.find(AsciiLower(member.name)); byName != answers_.end()) {
     answer = byName->second;
   } else if (lenient_ && !declared && !isPut) {
     answer.result = Variant::Object(std::make_shared<ScriptedObject>(state_, path, true));

@@ -1,9 +1,10 @@
 // Members of cells that the automation object model gets wrong, answered by our own code over the native
 // API: number formats in the application's codes, the font's underline, the header guess of a sort, the
-// column width written.
+// column width and the orientation written.
 #pragma once
 
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <memory>
 
@@ -17,8 +18,9 @@ InvokeStatus CellsNumberFormat(OfficeSession& session, const css::uno::Reference
                                const css::uno::Reference<css::uno::XInterface>& document, bool local,
                                const Variant* value, Variant& result);
 
-// The application's Selection (selection, the object model's) with its number formats and the writing of
-// its column width ours when the document's selection is cells; otherwise selection stays as it is.
+// The application's Selection (selection, the object model's) with its number formats, the writing of its
+// orientation and its column width ours when the document's selection is cells; otherwise selection stays as
+// it is.
 InvokeStatus SelectionWithFormats(std::shared_ptr<OfficeSession> session,
                                   const css::uno::Reference<css::frame::XModel>& model, Variant& selection);
 
@@ -36,6 +38,21 @@ InvokeStatus WriteColumnWidth(OfficeSession& session, const css::uno::Reference<
                               const std::shared_ptr<DispatchObject>& counterpart,
                               std::vector<InvokeArg>& args, const ObjectModelWrite& objectModelWrite,
                               Variant& result);
+
+// Orientation written on cells: the application's constants (horizontal, upward, downward, vertical as
+// stacked letters) or degrees from -90 to 90, counter-clockwise; anything else fails.
+InvokeStatus WriteOrientation(OfficeSession& session, const css::uno::Reference<css::uno::XInterface>& cells,
+                              const Variant& value, Variant& result);
+
+// A sheet's StandardWidth (in the characters of ColumnWidth): read, and written on every column that has
+// the standard width; counterpart is the object model's sheet.
+InvokeStatus ReadStandardWidth(OfficeSession& session,
+                               const css::uno::Reference<css::sheet::XSpreadsheet>& sheet,
+                               const std::shared_ptr<DispatchObject>& counterpart, Variant& result);
+InvokeStatus WriteStandardWidth(OfficeSession& session,
+                                const css::uno::Reference<css::sheet::XSpreadsheet>& sheet,
+                                const std::shared_ptr<DispatchObject>& counterpart, const Variant& value,
+                                Variant& result);
 
 // Whether the application would take the range's first row for a header (inside a Call): every cell of
 // it holds text, and below it some column holds a number, or the first row's font style (bold, italic,

@@ -1,7 +1,7 @@
 // Members of the spreadsheet objects that the automation object model lacks or gets wrong, answered by our
 // own code over the native API: borders in every line style, a sheet's tab, its page setup's zoom, fit and
 // page count, the page-break display, removing duplicates, moving cells, showing all rows, filling across
-// sheets.
+// sheets, defined names from R1C1 references, hyperlinks, the auditing marks, editable ranges.
 #pragma once
 
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -83,7 +83,8 @@ InvokeStatus FillAcrossSheets(OfficeSession& session,
 std::shared_ptr<CalcNative> SheetTab(std::shared_ptr<OfficeSession> session,
                                      css::uno::Reference<css::sheet::XSpreadsheet> sheet);
 
-// Worksheet.PageSetup: zoom, fit to pages and the page count ours, the rest the object model's.
+// Worksheet.PageSetup: zoom, fit to pages, the page count, print titles, gridlines and paper size ours, the
+// rest the object model's.
 std::shared_ptr<CalcNative> SheetPageSetup(std::shared_ptr<OfficeSession> session,
                                            css::uno::Reference<css::frame::XModel> model,
                                            css::uno::Reference<css::sheet::XSpreadsheet> sheet,
@@ -92,6 +93,57 @@ std::shared_ptr<CalcNative> SheetPageSetup(std::shared_ptr<OfficeSession> sessio
 // The number of pages the sheet prints as (inside a Call).
 sal_Int32 PrintedPages(const css::uno::Reference<css::frame::XModel>& model,
                        const css::uno::Reference<css::sheet::XSpreadsheet>& sheet);
+
+// Range.PageBreak on the native break before the range's first row (before its first column when the range
+// is whole columns), read when value is null: manual (-4135) or none (-4142); any other value written sets
+// a manual break, none or 0 removes it.
+InvokeStatus RangePageBreak(OfficeSession& session, const css::uno::Reference<css::table::XCellRange>& range,
+                            const Variant* value, Variant& result);
+
+// Worksheet.PrintOut: with no printer of the system (only the office's built-in one) the office would
+// report a print-out that never happens, so the call fails; with one it is the object model's (forward).
+InvokeStatus PrintOut(OfficeSession& session, const std::function<InvokeStatus()>& forward);
+
+// Range.Validation: Add(Type, AlertStyle, Operator, Formula1, Formula2) ours, the rest the object model's
+// (the validation that finder finds).
+std::shared_ptr<CalcNative> RangeValidation(std::shared_ptr<OfficeSession> session,
+                                            css::uno::Reference<css::table::XCellRange> range,
+                                            CalcNative::Finder finder);
+
+// The cells of a range of ours given as an argument; null for anything else.
+css::uno::Reference<css::table::XCellRange> CellsOfRange(const Variant& range);
+
+// Workbook.Names: Add for a reference in R1C1 form ours, the rest the object model's (the names that finder
+// finds).
+std::shared_ptr<CalcNative> WorkbookNames(std::shared_ptr<OfficeSession> session,
+                                          css::uno::Reference<css::sheet::XSpreadsheetDocument> document,
+                                          CalcNative::Finder finder);
+
+// Worksheet.Hyperlinks: Add(Anchor, Address, SubAddress, ScreenTip, TextToDisplay) as a URL field in the
+// anchor's first cell (an anchor not ours goes to the object model's links that finder finds).
+std::shared_ptr<CalcNative> SheetHyperlinks(std::shared_ptr<OfficeSession> session,
+                                            css::uno::Reference<css::sheet::XSpreadsheetDocument> document,
+                                            CalcNative::Finder finder);
+
+// Range.ShowPrecedents(Remove): the arrows to the range's first cell from the cells it refers to (with
+// Remove true, one level of them taken away).
+InvokeStatus ShowPrecedents(OfficeSession& session,
+                            const css::uno::Reference<css::sheet::XSpreadsheet>& sheet,
+                            const css::uno::Reference<css::table::XCellRange>& range, const Variant& remove,
+                            Variant& result);
+
+// Worksheet.ClearArrows (every auditing mark), CircleInvalid and ClearCircles.
+enum class AuditingCall { ClearArrows, CircleInvalid, ClearCircles };
+InvokeStatus SheetAuditing(OfficeSession& session,
+                           const css::uno::Reference<css::sheet::XSpreadsheetDocument>& document,
+                           const css::uno::Reference<css::sheet::XSpreadsheet>& sheet, AuditingCall call,
+                           Variant& result);
+
+// Worksheet.Protection: AllowEditRanges.Add(Title, Range, Passwords) unlocks the range's cells, which stay
+// editable while the sheet is protected; the rest the object model's (under the sheet that sheetFinder
+// finds).
+std::shared_ptr<CalcNative> SheetProtection(std::shared_ptr<OfficeSession> session,
+                                            CalcNative::Finder sheetFinder);
 
 // Worksheet.DisplayPageBreaks read and written on the document's view (which shows one setting for all of
 // its sheets).
@@ -108,5 +160,10 @@ InvokeStatus PivotTableOf(std::shared_ptr<OfficeSession> session,
                           css::uno::Reference<css::sheet::XSpreadsheetDocument> document,
                           css::uno::Reference<css::sheet::XSpreadsheet> sheet, const Variant& index,
                           Variant& result);
+
+// Application.DisplayCommentIndicator read and written on the view of the document in front (which shows
+// the notes' marks or not: a read gives -1 or 0).
+InvokeStatus CommentIndicator(OfficeSession& session, const css::uno::Reference<css::frame::XModel>& model,
+                              const Variant* value, Variant& result);
 
 }  // namespace rc

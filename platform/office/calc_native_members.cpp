@@ -1,8 +1,11 @@
-// Where the spreadsheet objects take the members of calc_native.h: the application's Cells and page-count
-// macro, a sheet's Sort, Protect, Tab, PageSetup, PivotTables, DisplayPageBreaks, ShowAllData and
-// AutoFilterMode, a range's Borders, AdvancedFilter, RemoveDuplicates, Insert, Delete, Rows and Columns.
+// Where the spreadsheet objects take the members of calc_native.h: the application's Cells, page-count
+// macro and comment indicator, a sheet's Sort, Protect, Tab, PageSetup, PivotTables, DisplayPageBreaks,
+// ShowAllData, AutoFilterMode, StandardWidth, Hyperlinks, Protection, PrintOut and auditing marks, a range's
+// Borders, AdvancedFilter, RemoveDuplicates, Insert, Delete, Rows, Columns, Validation, PageBreak and
+// ShowPrecedents.
 #include <com/sun/star/sheet/XSheetFilterable.hpp>
 
+#include "platform/office/calc_cell_formats.h"
 #include "platform/office/calc_native.h"
 #include "platform/office/calc_objects.h"
 
@@ -48,6 +51,16 @@ void CalcApplication::DefineNativeGaps() {
     if (status != InvokeStatus::Ok) return status;
     return ReadWith(sheet.AsObject(), "Cells", args, result);
   });
+  for (MemberKind kind : {MemberKind::PropertyGet, MemberKind::PropertyPut})
+    Define("DisplayCommentIndicator", kind, kind == MemberKind::PropertyPut ? 1 : 0,
+           [this, kind](std::vector<InvokeArg>& args, Variant& result) {
+             std::shared_ptr<WorkbookCore> core;
+             InvokeStatus status = context_->ActiveCore(core);
+             if (status != InvokeStatus::Ok) return status;
+             if (!core) return InvokeStatus::Exception;
+             const Variant* value = kind == MemberKind::PropertyPut ? &ArgAt(args, 0) : nullptr;
+             return CommentIndicator(*session_, core->model, value, result);
+           });
   // The object model answers every macro with 0; the page count of the active sheet is ours.
   Define("ExecuteExcel4Macro", MemberKind::Method, 1, [this](std::vector<InvokeArg>& args, Variant& result) {
     if (!IsPageCountMacro(ArgAt(args, 0)))
@@ -121,6 +134,37 @@ void CalcWorksheet::DefineNativeGaps() {
   Define("PivotTables", MemberKind::Method, 1, [this](std::vector<InvokeArg>& args, Variant& result) {
     return PivotTableOf(session_, core_->document, sheet_, ArgAt(args, 0), result);
   });
+  auto sheetFinder = [this](Variant& counterpart) {
+    counterpart = Variant::Object(Fallback());
+    return counterpart.AsObject() ? InvokeStatus::Ok : InvokeStatus::Other;
+  };
+  Define("Hyperlinks", MemberKind::PropertyGet, 0,
+         [this, sheetFinder](std::vector<InvokeArg>&, Variant& result) {
+           result = Variant::Object(
+               SheetHyperlinks(session_, core_->document, ChildFinder(sheetFinder, "Hyperlinks")));
+           return InvokeStatus::Ok;
+         });
+  Define("Protection", MemberKind::PropertyGet, 0,
+         [this, sheetFinder](std::vector<InvokeArg>&, Variant& result) {
+           result = Variant::Object(SheetProtection(session_, sheetFinder));
+           return InvokeStatus::Ok;
+         });
+  for (const auto& [name, call] : {std::pair{"ClearArrows", AuditingCall::ClearArrows},
+                                   std::pair{"CircleInvalid", AuditingCall::CircleInvalid},
+                                   std::pair{"ClearCircles", AuditingCall::ClearCircles}})
+    Define(name, MemberKind::Method, 0, [this, call = call](std::vector<InvokeArg>&, Variant& result) {
+      return SheetAuditing(*session_, core_->document, sheet_, call, result);
+    });
+  // From, To, Copies, Preview, ActivePrinter, PrintToFile, Collate, PrToFileName, IgnorePrintAreas
+  Define("PrintOut", MemberKind::Method, 9, [this](std::vector<InvokeArg>& args, Variant& result) {
+    return PrintOut(*session_, [&] { return Forward("PrintOut", MemberKind::Method, args, result); });
+  });
+  Define("StandardWidth", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    return ReadStandardWidth(*session_, sheet_, Fallback(), result);
+  });
+  Define("StandardWidth", MemberKind::PropertyPut, 1, [this](std::vector<InvokeArg>& args, Variant& result) {
+    return WriteStandardWidth(*session_, sheet_, Fallback(), ArgAt(args, 0), result);
+  });
   Define("DisplayPageBreaks", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     return DisplayPageBreaks(*session_, core_->model, nullptr, result);
   });
@@ -169,6 +213,31 @@ void CalcRange::DefineNativeGaps() {
                                                            part_.empty() ? part : part_));
       return InvokeStatus::Ok;
     });
+  Define("Validation", MemberKind::PropertyGet, 0, [this, cells](std::vector<InvokeArg>&, Variant& result) {
+    CalcNative::Finder finder = [sheet = sheet_, address = address_](Variant& counterpart) {
+      auto worksheet = sheet->Fallback();
+      if (!worksheet) return InvokeStatus::Other;
+      Variant range;
+      InvokeStatus status = ReadMember(worksheet, "Range", {address}, range);
+      if (status != InvokeStatus::Ok) return status;
+      if (range.Type() != VariantType::Object || !range.AsObject()) return InvokeStatus::Other;
+      return ReadMember(range.AsObject(), "Validation", {}, counterpart);
+    };
+    result = Variant::Object(RangeValidation(session_, cells(), finder));
+    return InvokeStatus::Ok;
+  });
+  Define("PageBreak", MemberKind::PropertyGet, 0, [this, cells](std::vector<InvokeArg>&, Variant& result) {
+    return RangePageBreak(*session_, cells(), nullptr, result);
+  });
+  Define("PageBreak", MemberKind::PropertyPut, 1,
+         [this, cells](std::vector<InvokeArg>& args, Variant& result) {
+           return RangePageBreak(*session_, cells(), &ArgAt(args, 0), result);
+         });
+  // Remove
+  Define("ShowPrecedents", MemberKind::Method, 1,
+         [this, cells](std::vector<InvokeArg>& args, Variant& result) {
+           return ShowPrecedents(*session_, sheet_->Sheet(), cells(), ArgAt(args, 0), result);
+         });
   // Columns, Header
   Define("RemoveDuplicates", MemberKind::Method, 2,
          [this, cells](std::vector<InvokeArg>& args, Variant& result) {

@@ -129,6 +129,11 @@ InvokeStatus SelectionWithFormats(std::shared_ptr<OfficeSession> session,
                 };
                 return WriteColumnWidth(*s, cells, counterpart, args, objectModelWrite, r);
               });
+  own->DefineForward("Orientation", MemberKind::PropertyGet, 0);
+  own->Define("Orientation", MemberKind::PropertyPut, 1,
+              [s, cells](std::vector<InvokeArg>& args, Variant& r) {
+                return WriteOrientation(*s, cells, ArgAt(args, 0), r);
+              });
   selection = Variant::Object(own);
   return InvokeStatus::Ok;
 }

@@ -121,6 +121,7 @@ class CalcWorkbook : public NativeObject, public std::enable_shared_from_this<Ca
 
  private:
   InvokeStatus Name(Variant& result);
+  InvokeStatus Names(Variant& result);
   InvokeStatus SaveAs(std::vector<InvokeArg>& args, Variant& result);
   InvokeStatus Save(Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
@@ -155,7 +156,8 @@ class CalcWorksheet : public NativeObject, public std::enable_shared_from_this<C
   InvokeStatus Index(Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   // The members ours where the object model lacks them or gets them wrong (Sort, Tab, PageSetup,
-  // DisplayPageBreaks, ShowAllData, AutoFilterMode).
+  // DisplayPageBreaks, ShowAllData, AutoFilterMode, StandardWidth, Hyperlinks, the auditing marks,
+  // Protection).
   void DefineNativeGaps();
   CalcContextPtr context_;
   std::shared_ptr<WorkbookCore> core_;
@@ -175,6 +177,8 @@ class CalcRange : public NativeObject {
                       Variant& result);
   // The cell at a 1-based row and column of the range.
   InvokeStatus ItemAt(const Variant& row, const Variant& column, Variant& result);
+  // Its cells as a range, also when it is one cell.
+  css::uno::Reference<css::table::XCellRange> Cells() const;
 
  private:
   // Item as a read and a write, and Cells.
@@ -184,7 +188,7 @@ class CalcRange : public NativeObject {
   InvokeStatus FindNext(std::vector<InvokeArg>& args, bool backwards, Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   // The members ours where the object model lacks them or gets them wrong (Borders, RemoveDuplicates,
-  // Insert, Delete, Rows, Columns).
+  // Insert, Delete, Rows, Columns, ShowPrecedents).
   void DefineNativeGaps();
   // The members ours where the object model gets them wrong (NumberFormat, NumberFormatLocal, Font, Sort).
   void DefineCellFormatGaps();

@@ -177,6 +177,16 @@ InvokeStatus CalcRange::Value(std::vector<InvokeArg>& args, Variant& result) {
   return status;
 }
 
+uno::Reference<css::table::XCellRange> CalcRange::Cells() const {
+  return range_.is() ? range_ : uno::Reference<css::table::XCellRange>(cell_, uno::UNO_QUERY);
+}
+
+uno::Reference<css::table::XCellRange> CellsOfRange(const Variant& range) {
+  if (range.Type() != VariantType::Object) return nullptr;
+  auto ours = std::dynamic_pointer_cast<CalcRange>(range.AsObject());
+  return ours ? ours->Cells() : nullptr;
+}
+
 InvokeStatus CalcRange::FindFallback(Variant& result) {
   Variant sheet = Variant::Object(sheet_->Fallback());
   if (!sheet.AsObject()) return InvokeStatus::Other;

@@ -1,5 +1,5 @@
 // Where a range takes the members of calc_cell_formats.h: NumberFormat, NumberFormatLocal, Font (for
-// its Underline), ColumnWidth (written) and Sort (for its header guess).
+// its Underline), ColumnWidth and Orientation (written) and Sort (for its header guess).
 #include "platform/office/calc_cell_formats.h"
 #include "platform/office/calc_objects.h"
 
@@ -46,6 +46,11 @@ void CalcRange::DefineCellFormatGaps() {
              return Forward("ColumnWidth", MemberKind::PropertyPut, a, r);
            };
            return WriteColumnWidth(*session_, cells(), Fallback(), args, objectModelWrite, result);
+         });
+  DefineForward("Orientation", MemberKind::PropertyGet, 0);
+  Define("Orientation", MemberKind::PropertyPut, 1,
+         [this, cells](std::vector<InvokeArg>& args, Variant& result) {
+           return WriteOrientation(*session_, cells(), ArgAt(args, 0), result);
          });
   // Key1, Order1, Key2, Type, Order2, Key3, Order3, Header, OrderCustom, MatchCase, Orientation,
   // SortMethod, DataOption1, DataOption2, DataOption3: a header left to the guess is decided here.

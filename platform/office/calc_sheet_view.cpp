@@ -1,4 +1,5 @@
-// The page-break display, which the object model lacks, on the document view's own setting.
+// The page-break display and the comment indicator, which the object model lacks, on the document view's
+// own settings.
 #include <com/sun/star/frame/XController.hpp>
 
 #include "platform/office/calc_native.h"
@@ -7,24 +8,51 @@
 namespace rc {
 namespace uno = css::uno;
 
-InvokeStatus DisplayPageBreaks(OfficeSession& session, const uno::Reference<css::frame::XModel>& model,
-                               const Variant* value, Variant& result) {
-  bool show = false;
-  if (value && !value->ConvertToBool(show)) return InvokeStatus::TypeMismatch;
+namespace {
+
+// Writes the view's switch name when write is given, else reads it into flag; fails without a view.
+InvokeStatus ViewSwitch(OfficeSession& session, const uno::Reference<css::frame::XModel>& model,
+                        const char* name, bool write, bool& flag) {
   bool hasView = true;
   InvokeStatus status = session.Call([&] {
     uno::Reference<css::beans::XPropertySet> view(model->getCurrentController(), uno::UNO_QUERY);
     hasView = view.is();
     if (!hasView) return;
-    if (value)
-      view->setPropertyValue("ShowPageBreaks", uno::Any(show));
+    if (write)
+      view->setPropertyValue(rtl::OUString::createFromAscii(name), uno::Any(flag));
     else
-      view->getPropertyValue("ShowPageBreaks") >>= show;
+      view->getPropertyValue(rtl::OUString::createFromAscii(name)) >>= flag;
   });
   if (status != InvokeStatus::Ok) return status;
-  if (!hasView) return InvokeStatus::Exception;
-  result = value ? Variant() : Variant::Bool(show);
-  return InvokeStatus::Ok;
+  return hasView ? InvokeStatus::Ok : InvokeStatus::Exception;
+}
+
+}  // namespace
+
+InvokeStatus DisplayPageBreaks(OfficeSession& session, const uno::Reference<css::frame::XModel>& model,
+                               const Variant* value, Variant& result) {
+  bool show = false;
+  if (value && !value->ConvertToBool(show)) return InvokeStatus::TypeMismatch;
+  InvokeStatus status = ViewSwitch(session, model, "ShowPageBreaks", value != nullptr, show);
+  if (status == InvokeStatus::Ok) result = value ? Variant() : Variant::Bool(show);
+  return status;
+}
+
+InvokeStatus CommentIndicator(OfficeSession& session, const uno::Reference<css::frame::XModel>& model,
+                              const Variant* value, Variant& result) {
+  // The application's modes: no indicator 0, the indicator alone -1, the indicator with the comment 1; the
+  // view shows the notes' marks or not.
+  constexpr double kNone = 0, kIndicatorOnly = -1, kWithComment = 1;
+  double mode = kNone;
+  if (value) {
+    if (!value->ConvertToNumber(mode)) return InvokeStatus::TypeMismatch;
+    if (mode != kNone && mode != kIndicatorOnly && mode != kWithComment) return InvokeStatus::Exception;
+  }
+  bool shown = mode != kNone;
+  InvokeStatus status = ViewSwitch(session, model, "ShowNotes", value != nullptr, shown);
+  if (status == InvokeStatus::Ok)
+    result = value ? Variant() : Variant::Int(shown ? static_cast<int>(kIndicatorOnly) : 0);
+  return status;
 }
 
 }  // namespace rc

@@ -1,4 +1,4 @@
-// A workbook: its name, its sheets, its active sheet, and storing it under another name.
+// A workbook: its name, its sheets, its active sheet, its defined names, and storing it under another name.
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
@@ -29,6 +29,8 @@ CalcWorkbook::CalcWorkbook(CalcContextPtr context, std::shared_ptr<WorkbookCore>
            [this](std::vector<InvokeArg>&, Variant& result) { return Sheets(result); });
   Define("ActiveSheet", MemberKind::PropertyGet, 0,
          [this](std::vector<InvokeArg>&, Variant& result) { return ActiveSheet(result); });
+  Define("Names", MemberKind::PropertyGet, 0,
+         [this](std::vector<InvokeArg>&, Variant& result) { return Names(result); });
   // FileName, FileFormat, Password, WriteResPassword, ReadOnlyRecommended, CreateBackup, AccessMode,
   // ConflictResolution, AddToMru, TextCodepage, TextVisualLayout, Local
   Define("Save", MemberKind::Method, 0,
@@ -62,6 +64,17 @@ InvokeStatus CalcWorkbook::Name(Variant& result) {
 
 InvokeStatus CalcWorkbook::Sheets(Variant& result) {
   result = Variant::Object(std::make_shared<CalcSheets>(context_, core_, shared_from_this()));
+  return InvokeStatus::Ok;
+}
+
+InvokeStatus CalcWorkbook::Names(Variant& result) {
+  auto self = shared_from_this();
+  CalcNative::Finder finder = [self](Variant& names) {
+    auto workbook = self->Fallback();
+    if (!workbook) return InvokeStatus::Other;
+    return ReadMember(workbook, "Names", {}, names);
+  };
+  result = Variant::Object(WorkbookNames(session_, core_->document, finder));
   return InvokeStatus::Ok;
 }
 

@@ -6,21 +6,32 @@
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XDatabaseRange.hpp>
+#include <com/sun/star/sheet/XHeaderFooterContent.hpp>
+#include <com/sun/star/sheet/XNamedRange.hpp>
+#include <com/sun/star/sheet/XNamedRanges.hpp>
+#include <com/sun/star/sheet/XPrintAreas.hpp>
+#include <com/sun/star/sheet/XSheetAnnotation.hpp>
 #include <com/sun/star/sheet/XSheetAnnotationAnchor.hpp>
+#include <com/sun/star/sheet/XSheetCondition.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XUnnamedDatabaseRanges.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextFieldsSupplier.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
+#include <com/sun/star/view/XRenderable.hpp>
 
 #include "platform/office/document_store.h"
 #include "platform/office/uno_properties.h"
@@ -161,6 +172,126 @@ bool WorkbookReader::HasAutoFilter(int sheet) const {
   bool on = false;
   range->getPropertyValue("AutoFilter") >>= on;
   return on;
+}
+
+uno::Any WorkbookReader::SheetProperty(int sheet, const char* name) const {
+  uno::Reference<css::beans::XPropertySet> props(Sheet(sheet), uno::UNO_QUERY_THROW);
+  return props->getPropertyValue(rtl::OUString::createFromAscii(name));
+}
+
+uno::Any WorkbookReader::ColumnProperty(int sheet, int column, const char* name) const {
+  uno::Reference<css::table::XColumnRowRange> range(Sheet(sheet), uno::UNO_QUERY_THROW);
+  uno::Reference<css::beans::XPropertySet> props(range->getColumns()->getByIndex(column - 1),
+                                                 uno::UNO_QUERY_THROW);
+  return props->getPropertyValue(rtl::OUString::createFromAscii(name));
+}
+
+uno::Any WorkbookReader::RowProperty(int sheet, int row, const char* name) const {
+  uno::Reference<css::table::XColumnRowRange> range(Sheet(sheet), uno::UNO_QUERY_THROW);
+  uno::Reference<css::beans::XPropertySet> props(range->getRows()->getByIndex(row - 1), uno::UNO_QUERY_THROW);
+  return props->getPropertyValue(rtl::OUString::createFromAscii(name));
+}
+
+uno::Any WorkbookReader::ViewProperty(const char* name) const {
+  uno::Reference<css::frame::XModel> model(component_, uno::UNO_QUERY);
+  if (!model.is()) return {};
+  uno::Reference<css::beans::XPropertySet> view(model->getCurrentController(), uno::UNO_QUERY);
+  if (!view.is()) return {};
+  return view->getPropertyValue(rtl::OUString::createFromAscii(name));
+}
+
+bool WorkbookReader::SheetProtected(int sheet) const {
+  return uno::Reference<css::util::XProtectable>(Sheet(sheet), uno::UNO_QUERY_THROW)->isProtected();
+}
+
+std::string WorkbookReader::NamedRange(const std::string& name) const {
+  uno::Reference<css::beans::XPropertySet> props(document_, uno::UNO_QUERY_THROW);
+  uno::Reference<css::sheet::XNamedRanges> names(props->getPropertyValue("NamedRanges"),
+                                                 uno::UNO_QUERY_THROW);
+  if (!names->hasByName(FromUtf8String(name))) return "";
+  uno::Reference<css::sheet::XNamedRange> range(names->getByName(FromUtf8String(name)), uno::UNO_QUERY_THROW);
+  return ToUtf8String(range->getContent());
+}
+
+std::vector<std::string> WorkbookReader::CellLinks(int sheet, const std::string& address) const {
+  std::vector<std::string> urls;
+  auto cell = Sheet(sheet)->getCellRangeByName(FromUtf8String(address))->getCellByPosition(0, 0);
+  uno::Reference<css::text::XTextFieldsSupplier> supplier(cell, uno::UNO_QUERY_THROW);
+  auto fields = supplier->getTextFields()->createEnumeration();
+  while (fields->hasMoreElements()) {
+    uno::Reference<css::beans::XPropertySet> field(fields->nextElement(), uno::UNO_QUERY_THROW);
+    rtl::OUString url;
+    field->getPropertyValue("URL") >>= url;
+    urls.push_back(ToUtf8String(url));
+  }
+  return urls;
+}
+
+uno::Any WorkbookReader::ValidationProperty(int sheet, const std::string& address, const char* name) const {
+  uno::Reference<css::beans::XPropertySet> validation(RangeProperty(sheet, address, "Validation"),
+                                                      uno::UNO_QUERY_THROW);
+  return validation->getPropertyValue(rtl::OUString::createFromAscii(name));
+}
+
+int WorkbookReader::ValidationOperator(int sheet, const std::string& address) const {
+  uno::Reference<css::sheet::XSheetCondition> condition(RangeProperty(sheet, address, "Validation"),
+                                                        uno::UNO_QUERY_THROW);
+  return static_cast<int>(condition->getOperator());
+}
+
+std::string WorkbookReader::ValidationFormula(int sheet, const std::string& address, int which) const {
+  uno::Reference<css::sheet::XSheetCondition> condition(RangeProperty(sheet, address, "Validation"),
+                                                        uno::UNO_QUERY_THROW);
+  return ToUtf8String(which == 1 ? condition->getFormula1() : condition->getFormula2());
+}
+
+int WorkbookReader::ShapeCount(int sheet) const {
+  uno::Reference<css::drawing::XDrawPagesSupplier> supplier(document_, uno::UNO_QUERY_THROW);
+  uno::Reference<css::container::XIndexAccess> page(supplier->getDrawPages()->getByIndex(sheet - 1),
+                                                    uno::UNO_QUERY_THROW);
+  return page->getCount();
+}
+
+namespace {
+
+std::string ColumnLetters(sal_Int32 column) {
+  std::string letters;
+  for (sal_Int32 c = column + 1; c > 0; c = (c - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+  return letters;
+}
+
+}  // namespace
+
+std::string WorkbookReader::PrintArea(int sheet) const {
+  uno::Reference<css::sheet::XPrintAreas> areas(Sheet(sheet), uno::UNO_QUERY_THROW);
+  const auto all = areas->getPrintAreas();
+  if (!all.hasElements()) return "";
+  const css::table::CellRangeAddress& a = all[0];
+  return ColumnLetters(a.StartColumn) + std::to_string(a.StartRow + 1) + ":" + ColumnLetters(a.EndColumn) +
+         std::to_string(a.EndRow + 1);
+}
+
+std::string WorkbookReader::TitleRows(int sheet) const {
+  uno::Reference<css::sheet::XPrintAreas> areas(Sheet(sheet), uno::UNO_QUERY_THROW);
+  if (!areas->getPrintTitleRows()) return "";
+  const css::table::CellRangeAddress rows = areas->getTitleRows();
+  return std::to_string(rows.StartRow + 1) + ":" + std::to_string(rows.EndRow + 1);
+}
+
+std::string WorkbookReader::HeaderFooterText(int sheet, bool header, int part) const {
+  uno::Reference<css::sheet::XHeaderFooterContent> content(
+      PageStyleProperty(sheet, header ? "RightPageHeaderContent" : "RightPageFooterContent"),
+      uno::UNO_QUERY_THROW);
+  const uno::Reference<css::text::XText> text = part == 0   ? content->getLeftText()
+                                                : part == 1 ? content->getCenterText()
+                                                            : content->getRightText();
+  return ToUtf8String(text->getString());
+}
+
+int WorkbookReader::PrintedPages(int sheet) const {
+  uno::Reference<css::view::XRenderable> renderable(component_, uno::UNO_QUERY_THROW);
+  return renderable->getRendererCount(uno::Any(Sheet(sheet)), {});
 }
 
 std::string WorkbookReader::CommentText(int sheet, const std::string& address) const {

@@ -50,6 +50,33 @@ class WorkbookReader {
   std::string CommentText(int sheet, const std::string& address) const;
   // The sheet itself (1-based), for a test's own setup past the server under test.
   css::uno::Reference<css::sheet::XSpreadsheet> Sheet(int sheet) const;
+  // A property of the sheet itself (TabColor ...), of one of its columns or rows (1-based: Width, Height,
+  // IsVisible, IsStartOfNewPage, OptimalHeight ...).
+  css::uno::Any SheetProperty(int sheet, const char* name) const;
+  css::uno::Any ColumnProperty(int sheet, int column, const char* name) const;
+  css::uno::Any RowProperty(int sheet, int row, const char* name) const;
+  // A property of the document's view (ShowPageBreaks, ShowNotes ...); empty without a view.
+  css::uno::Any ViewProperty(const char* name) const;
+  bool SheetProtected(int sheet) const;
+  // The content of the document's defined name ("$数据.$A$1:$B$3"); "" when there is no such name.
+  std::string NamedRange(const std::string& name) const;
+  // The URLs of the link fields in the cell's text, in order.
+  std::vector<std::string> CellLinks(int sheet, const std::string& address) const;
+  // The cell's validation: Type, Operator (ConditionOperator), Formula1 ..., read as properties.
+  css::uno::Any ValidationProperty(int sheet, const std::string& address, const char* name) const;
+  // Its condition: the operator (css::sheet::ConditionOperator) and the first or second formula.
+  int ValidationOperator(int sheet, const std::string& address) const;
+  std::string ValidationFormula(int sheet, const std::string& address, int which) const;
+  // The number of drawing objects on the sheet (pictures, auditing arrows and circles ...).
+  int ShapeCount(int sheet) const;
+  // The sheet's first print area in A1 form ("" without one) and its title rows ("" when none repeat;
+  // "1:2" for the first two rows).
+  std::string PrintArea(int sheet) const;
+  std::string TitleRows(int sheet) const;
+  // The text of the left, centre or right part (0, 1, 2) of the sheet's header or footer.
+  std::string HeaderFooterText(int sheet, bool header, int part) const;
+  // The number of pages the sheet prints as.
+  int PrintedPages(int sheet) const;
 
  private:
   css::uno::Reference<css::beans::XPropertySet> Range(int sheet, const std::string& address) const;

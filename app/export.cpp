@@ -43,6 +43,17 @@ Text CellText(const Window& w, int column, int row) {
   return ExcelInstance->GetRangeText(address, Sheet(w));
 }
 
+// The row's cells of the block, from the start column to the end column; false as soon as a read reports an
+// error (an empty cell reads as "" without one), so that no document is filled from cells never read.
+bool ReadRow(const Window& w, const Block& block, int row, std::vector<Text>& cells) {
+  cells.clear();
+  for (int c = block.startColumn; c <= block.endColumn; ++c) {
+    cells.push_back(CellText(w, c, row));
+    if (AutomationLastError() != 0) return false;
+  }
+  return true;
+}
+
 // The active way's block, and the message of the first check that fails (nullptr when all pass).
 const char* Check(const Window& w, Block& block) {
   if (FindTextForward(w.Get<EditBox>(T("编辑框1")).Content(), ".xls") == -1 ||
@@ -109,8 +120,9 @@ Text RowList(const std::vector<int>& rows) {
   return list;
 }
 
+// No success is claimed where nothing was written.
 Text FinalMessage(int written, const std::vector<int>& failed) {
-  Text message = T("已成功导出。") + ToText(written) + T("个文件");
+  Text message = written == 0 ? T("未能导出任何文件。") : T("已成功导出。") + ToText(written) + T("个文件");
   if (!failed.empty())
     message += T("\r\n以下") + ToText(static_cast<int>(failed.size())) + T("行未能导出：第") +
                RowList(failed) + T("行");
@@ -141,22 +153,27 @@ void ExportRows(const Event& event) {
   WindowGuard open(w);
   std::set<Text> written;
   std::vector<int> failed;
+  std::vector<Text> cells;
   for (int i = 1; i <= block.Count(); ++i) {
     const int r = block.startRow + i - 1;
-    const Text name = UnusedName(RowFileName(w, i, block.Count(), r, Sheet(w)), written);
+    bool nameFailed = false;
+    const Text name = UnusedName(RowFileName(w, i, block.Count(), r, Sheet(w), &nameFailed), written);
     const Text path = PathOf(block.folder, name);
+    // Every cell is read before the template is opened: a spreadsheet office that has ended fails each
+    // read at once, and such a row costs no work in the word processor.
+    const bool read = !nameFailed && ReadRow(w, block, r, cells);
     ProcessEvents();
     if (!open) return;
     bool saved = false;
     // A template that no longer opens leaves the previous row's document current: nothing is done to it.
-    if (documents.Open(WordTemplatePath)) {
+    if (read && documents.Open(WordTemplatePath)) {
       ProcessEvents();
       if (!open) return;
       word.SetApplicationVisible(false);
       ProcessEvents();
       if (!open) return;
       for (int c = block.startColumn; c <= block.endColumn; ++c) {
-        Text cell = CellText(w, c, r);
+        Text& cell = cells[c - block.startColumn];
         Text mark = "#" + ColumnLetters[c - 1] + "#";
         ReplaceInDocument(documents, mark, cell, 10);
         ProcessEvents();
@@ -178,7 +195,9 @@ void ExportRows(const Event& event) {
     if (!open) return;
   }
   w.Get<Button>(T("开始导出")).SetCaption(T("导出结束"));
-  ShowMessageBox(FinalMessage(static_cast<int>(written.size()), failed), 64, T("导出结束"));
+  // A warning as soon as one row is lost, so that a partial run does not read as a finished one.
+  ShowMessageBox(FinalMessage(static_cast<int>(written.size()), failed), failed.empty() ? 64 : 48,
+                 T("导出结束"));
 }
 
 int ReplaceInDocument(WordDocuments& documents, Text& find, Text& replacement, int tries) {

@@ -72,14 +72,17 @@ Text SafePart(const Text& part) {
   return safe;
 }
 
-// Part 2 or 3 of a row's name by its list: empty, the custom text of item 1, or the cell of item 2's column.
-Text ColumnPart(const ComboBox& list, int row, int sheet) {
+// Part 2 or 3 of a row's name by its list: empty, the custom text of item 1, or the cell of item 2's column
+// (failed set when that cell's read reports an error).
+Text ColumnPart(const ComboBox& list, int row, int sheet, bool& failed) {
   switch (list.CurrentItem()) {
     case 1:
       return SafePart(list.ItemText(1));
     case 2: {
       Text address = TextBetween(list.ItemText(2), T("第"), T("列")) + ToText(row);
-      return SafePart(ExcelInstance->GetRangeText(address, sheet));
+      Text cell = ExcelInstance->GetRangeText(address, sheet);
+      if (AutomationLastError() != 0) failed = true;
+      return SafePart(cell);
     }
     default:
       return {};
@@ -116,13 +119,15 @@ Text SerialNumber(int position, int count) {
   return Text(std::max(zeros, 0), '0') + ToText(position);
 }
 
-Text RowFileName(const Window& window, int position, int count, int row, int sheet) {
+Text RowFileName(const Window& window, int position, int count, int row, int sheet, bool* readFailed) {
+  bool failed = false;
   const ComboBox& first = window.Get<ComboBox>(T("组合框2"));
   Text name;
   if (first.CurrentItem() == 1) name = SerialNumber(position, count);
   if (first.CurrentItem() == 2) name = SafePart(first.ItemText(2));
-  name += ColumnPart(window.Get<ComboBox>(T("组合框3")), row, sheet);
-  name += ColumnPart(window.Get<ComboBox>(T("组合框4")), row, sheet);
+  name += ColumnPart(window.Get<ComboBox>(T("组合框3")), row, sheet, failed);
+  name += ColumnPart(window.Get<ComboBox>(T("组合框4")), row, sheet, failed);
+  if (readFailed) *readFailed = failed;
   if (name == "." || name == "..") return Text(name.size(), '_');
   if (name.empty()) return ToText(row);
   return name;

@@ -20,7 +20,9 @@ Text SerialNumber(int position, int count);
 // The file name (without folder and extension) of the block's row at position (1 .. count), which is sheet
 // row row of the sheet with that index: part 1 + part 2 + part 3 as the three lists show them. Custom texts
 // and cell contents cannot lead the file out of its folder: "/", NUL and other control characters become "_",
-// as does every "." of a name that would be "." or "..". An empty name becomes the row number.
-Text RowFileName(const Window& window, int position, int count, int row, int sheet);
+// as does every "." of a name that would be "." or "..". An empty name becomes the row number. readFailed,
+// when given, tells whether a cell read of the name reported an error (as opposed to an empty cell).
+Text RowFileName(const Window& window, int position, int count, int row, int sheet,
+                 bool* readFailed = nullptr);
 
 }  // namespace rc

@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
+
+#include <signal.h>
 
 // First: the fixtures below declare rc::testing, which would hide ::testing from the program's fixture.
 #include "tests/ui/export_run/rows_fixture.h"
@@ -243,8 +246,43 @@ TEST_F(ExportEndToEnd, ATemplateDeletedAfterThePickLeavesEveryRowReportedAndNoDo
   MakeTemplate();
   Prepare(2, 3);
   ASSERT_TRUE(QFile::remove(QString::fromStdString(Template())));
-  EXPECT_EQ(Run(), T("已成功导出。0个文件\r\n以下2行未能导出：第2至3行"));
+  EXPECT_EQ(Run(), T("未能导出任何文件。\r\n以下2行未能导出：第2至3行"));
+  EXPECT_EQ(dialogs_->Calls().back().style, 48);
   EXPECT_TRUE(OutputFiles().empty());
+}
+
+// The spreadsheet office ends after the fourth of eight rows: the rows before are written, every later row
+// fails without a document (no blank one filled from unread cells) and the final message names them.
+TEST_F(ExportEndToEnd, ASpreadsheetOfficeThatEndsMidRunFailsTheRemainingRowsAndNamesThem) {
+  std::vector<std::vector<FixtureCell>> rows;
+  for (int r = 2; r <= 9; ++r)
+    rows.push_back({Words("B" + std::to_string(r), "名" + std::to_string(r)),
+                    Words("D" + std::to_string(r), "值" + std::to_string(r))});
+  MakeWorkbook(rows);
+  MakeTemplate();
+  Prepare(2, 9);
+  OfficeProcess& calc = testing::ProcessOf(ExcelInstance->GetApplication());
+  QTimer killer;
+  QObject::connect(&killer, &QTimer::timeout, [&] {
+    if (Get<Label>("标签19").Caption() != T("4 / 8")) return;
+    killer.stop();
+    ASSERT_EQ(kill(calc.Pid(), SIGKILL), 0);
+  });
+  killer.start(0);
+  const Text message = Run();
+
+  EXPECT_EQ(message, T("已成功导出。4个文件\r\n以下4行未能导出：第6至9行"));
+  EXPECT_EQ(dialogs_->Calls().back().style, 48);
+  EXPECT_EQ(Get<Label>("标签19").Caption(), "8 / 8");
+  EXPECT_EQ(OutputFiles(), (std::vector<std::string>{"名2.doc", "名3.doc", "名4.doc", "名5.doc"}));
+  for (int r = 2; r <= 5; ++r) {
+    const std::string file = "名" + std::to_string(r) + ".doc";
+    SCOPED_TRACE(file);
+    test::DocumentContent content;
+    ASSERT_TRUE(writer_->Read(out_ + "/" + file, content));
+    EXPECT_EQ(content.Count("姓名：名" + std::to_string(r)), 1) << content.text;
+    EXPECT_EQ(content.Count("系数 值" + std::to_string(r)), 1) << content.text;
+  }
 }
 
 TEST_F(ExportEndToEnd, TheDetectionFindsTheBlockOfARealSheet) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -350,6 +351,10 @@ TEST_F(ExportTest, EqualNamesGetANumberAndEmptyOrUnsafeNamesArePlainFileNames) {
   Get<ComboBox>("组合框3").SetCurrentItem(2);
   const char* names[] = {"甲", "甲", "甲 (2)", "甲", "", "a/b", ".."};
   for (int r = 2; r <= 8; ++r) Cell("D" + std::to_string(r), names[r - 2]);
+  for (int r = 5; r <= 8; ++r) {
+    Cell("B" + std::to_string(r), "");
+    Cell("C" + std::to_string(r), "");
+  }
   Touch("a_b.doc");  // left by an earlier run: replaced
   Start();
   EXPECT_EQ(WordLinesWith(".SaveAs("),
@@ -367,6 +372,7 @@ TEST_F(ExportTest, EqualNamesGetANumberAndEmptyOrUnsafeNamesArePlainFileNames) {
 TEST_F(ExportTest, RowsThatAreNotWrittenAreNamedAndNotCounted) {
   ReadyToExport();
   Get<EditBox>("编辑框4").SetContent("6");
+  for (const char* cell : {"B5", "C5", "B6", "C6"}) Cell(cell, "");
   // Row 3's save fails although a file of an earlier run stands there; row 5's reports success but leaves no
   // file.
   word_.Fail("call " + std::string(kDocument) + ".SaveAs(\"" + FolderUtf8() + "/2.doc\")",
@@ -377,6 +383,7 @@ TEST_F(ExportTest, RowsThatAreNotWrittenAreNamedAndNotCounted) {
   };
   Start();
   EXPECT_EQ(LastDialog().text, T("已成功导出。3个文件\r\n以下2行未能导出：第3、5行"));
+  EXPECT_EQ(LastDialog().style, 48);
   EXPECT_EQ(Get<Label>("标签19").Caption(), "5 / 5");
   EXPECT_EQ(Get<Button>("开始导出").Caption(), T("导出结束"));
 }
@@ -401,8 +408,46 @@ TEST_F(ExportTest, ATemplateThatNoLongerOpensLeavesEveryRowUnwrittenAndNoDocumen
   Start();
   EXPECT_EQ(word_.Lines(), (Lines{kOpen, kOpen, kOpen}));  // nothing replaced, saved or closed
   EXPECT_TRUE(Files().empty());
-  EXPECT_EQ(LastDialog().text, T("已成功导出。0个文件\r\n以下3行未能导出：第2至4行"));
+  EXPECT_EQ(LastDialog().text, T("未能导出任何文件。\r\n以下3行未能导出：第2至4行"));
+  EXPECT_EQ(LastDialog().style, 48);
   EXPECT_EQ(Get<Label>("标签19").Caption(), "3 / 3");
+}
+
+// A read that reports an error is no empty cell: the row is not filled from it and gets no document, whether
+// the cell is one of the block's or the one the name is made of. An empty cell is an ordinary value.
+TEST_F(ExportTest, ARowWhoseCellCannotBeReadIsNotWritten) {
+  struct Case {
+    const char* what;
+    const char* cell;  // fails in row 3
+    bool nameFromB;
+  };
+  const Case cases[] = {
+      {"a cell of the block", "C3", false},
+      {"the first cell of the block", "B3", false},
+      {"the cell of the name, also in the block", "B3", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs_ = &InstallScriptedDialogs();
+    ReadyToExport();
+    if (c.nameFromB) {
+      Get<ComboBox>("组合框4").SetItemText(2, T("第B列内容"));
+      Get<ComboBox>("组合框4").SetCurrentItem(2);
+    }
+    Cell("C4", "");
+    excel_.Fail(CellLine(1, c.cell), InvokeStatus::Exception);
+    Start();
+    EXPECT_EQ(LastDialog().text, T("已成功导出。2个文件\r\n以下1行未能导出：第3行"));
+    EXPECT_EQ(LastDialog().style, 48);
+    EXPECT_EQ(WordLinesWith(".SaveAs(").size(), 2u);
+    const Lines lines = word_.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), kOpen), 2);  // the row's template is never opened
+    EXPECT_EQ(WordLinesWith("Replacement.Text := ref \"\"").size(), 10u);  // C4, empty, is replaced
+    EXPECT_EQ(Files().size(), 2u);
+    EXPECT_EQ(Get<Label>("标签19").Caption(), "3 / 3");
+    WidgetOf(*main_)->close();
+    for (const QString& name : QDir(folder_.path()).entryList(QDir::Files)) QDir(folder_.path()).remove(name);
+  }
 }
 
 TEST_F(ExportTest, AWindowClosedDuringTheRunStopsItAtItsNextStep) {

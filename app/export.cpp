@@ -60,7 +60,9 @@ const char* Check(const Window& w, Block& block) {
       FindTextForward(w.Get<EditBox>(T("编辑框2")).Content(), ".doc") == -1)
     return "尚未导入模板。";
   block.folder = CurrentItemText(w, "组合框5");
-  if (LeftPart(block.folder, 1) != "/") return "尚未指定导出文件的保存位置或位置有误。";
+  // Checked on the disk too: a folder removed since it was chosen would fail every row.
+  if (LeftPart(block.folder, 1) != "/" || !FolderExists(block.folder))
+    return "尚未指定导出文件的保存位置或位置有误。";
   if (w.Get<ComboBox>(T("组合框2")).CurrentItem() != 1 && w.Get<ComboBox>(T("组合框3")).CurrentItem() != 2 &&
       w.Get<ComboBox>(T("组合框4")).CurrentItem() != 2)
     return "命名规则存在错误。\r\n如果不带序号，则至少应该包含一个【第N列内容】。";

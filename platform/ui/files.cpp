@@ -9,4 +9,9 @@ bool FileExists(const Text& path) {
   return stat(ToUtf8(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool FolderExists(const Text& path) {
+  struct stat info {};
+  return stat(ToUtf8(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 }  // namespace rc

@@ -167,6 +167,22 @@ TEST_F(ExportTest, EachCheckStopsTheRunWithItsMessageAndNothingChanges) {
        },
        folder},
       {"no current folder", item("组合框5", -1), folder},
+      {"a folder that no longer exists",
+       [this] {
+         const Text gone = Folder() + "/已删除";
+         ASSERT_TRUE(QDir().mkdir(ToQt(gone)));
+         ComboBox& f = Get<ComboBox>("组合框5");
+         f.SetCurrentItem(f.AddItem(gone));
+         ASSERT_TRUE(QDir().rmdir(ToQt(gone)));
+       },
+       folder},
+      {"a file, not a folder",
+       [this] {
+         Touch("文件");
+         ComboBox& f = Get<ComboBox>("组合框5");
+         f.SetCurrentItem(f.AddItem(Folder() + "/文件"));
+       },
+       folder},
       {"no serial number and no column part",
        [this] {
          Get<ComboBox>("组合框2").SetCurrentItem(2);

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QValidator>
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/runtime.h"
@@ -105,7 +106,11 @@ Text EditBox::Content() const {
 void EditBox::SetContent(const Text& content) {
   RequireLoaded();
   if (auto* line = qobject_cast<QLineEdit*>(state_->widget)) {
+    // The typing limit is the user's, not the program's.
+    const QValidator* limit = line->validator();
+    line->setValidator(nullptr);
     line->setText(ToQt(content));
+    line->setValidator(limit);
     return;
   }
   As<QPlainTextEdit>(*this)->setPlainText(ToQt(content).replace("\r\n", "\n"));

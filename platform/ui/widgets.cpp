@@ -142,6 +142,16 @@ void ListWidget::showPopup() {
   popup->setGeometry(QRect(place, QSize(popup->width(), height)));
 }
 
+// The edit has just put the typed or pasted text before the cursor: its excess is dropped from there.
+QValidator::State TypedLengthLimit::validate(QString& input, int& cursor) const {
+  const int excess = std::min(static_cast<int>(input.size()) - limit_, cursor);
+  if (excess > 0) {
+    input.remove(cursor - excess, excess);
+    cursor -= excess;
+  }
+  return Acceptable;
+}
+
 bool TypedCharsFilter::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QValidator>
 #include <QWidget>
 #include <functional>
 
@@ -90,6 +91,17 @@ class ListWidget : public QComboBox {
 
  private:
   int drop_down_height_;
+};
+
+// The typing limit of a one-line box: what the user types or pastes is cut to fit limit characters. Text the
+// program writes into the box is set past it (EditBox::SetContent), so a limit never cuts what is shown.
+class TypedLengthLimit : public QValidator {
+ public:
+  TypedLengthLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  State validate(QString& input, int& cursor) const override;
+
+ private:
+  int limit_;
 };
 
 // Drops typed printable characters that are not in allowed; control keys and pastes pass.

@@ -267,7 +267,7 @@ class Builder {
     edit->setReadOnly(c.readOnly);
     edit->setFrame(c.border != "none");
     edit->setAlignment(AlignmentOf(c.align));
-    if (c.maxLength > 0) edit->setMaxLength(c.maxLength);
+    if (c.maxLength > 0) edit->setValidator(new TypedLengthLimit(c.maxLength, edit));
     // A key-press filter rather than a validator: a paste is let through unfiltered.
     if (!c.typedChars.isEmpty()) edit->installEventFilter(new TypedCharsFilter(c.typedChars, edit));
     edit->setCursorPosition(0);

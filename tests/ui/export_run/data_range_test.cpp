@@ -76,6 +76,15 @@ TEST_F(DataRangeTest, ALongColumnIsFoundByDoublingProbesAndAShortScan) {
   EXPECT_EQ(CellReads().size(), expected.size() + 25);  // 26 tests of row 148 in all
 }
 
+// Six digits and more, past the five a user may type into the field.
+TEST_F(DataRangeTest, TheLastRowOfALongSheetIsShownWhole) {
+  LoadMain();
+  OpenWorkbook();
+  FillColumnA(1, 100000);
+  Click("选择框_自动");
+  EXPECT_EQ(Get<EditBox>("编辑框5").Content(), "100000");
+}
+
 TEST_F(DataRangeTest, TheSheetIsTheOneTheSheetListShows) {
   LoadMain();
   OpenWorkbook({"一", "二"});

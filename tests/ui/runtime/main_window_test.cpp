@@ -192,7 +192,6 @@ TEST_F(MainWindowTest, InitialStatesOfListsChecksAndProgress) {
   EXPECT_TRUE(static_cast<QLineEdit*>(W("编辑框1"))->isReadOnly());
   EXPECT_FALSE(static_cast<QLineEdit*>(W("编辑框1"))->hasFrame());
   EXPECT_TRUE(static_cast<QLineEdit*>(W("编辑框3"))->hasFrame());
-  EXPECT_EQ(static_cast<QLineEdit*>(W("编辑框3"))->maxLength(), 5);
   EXPECT_EQ(static_cast<QLineEdit*>(W("编辑框3"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   EXPECT_EQ(static_cast<QLabel*>(W("标签19"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   EXPECT_EQ(W("标签12")->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
@@ -319,11 +318,25 @@ TEST_F(MainWindowTest, RowFieldsTakeMinusAndDigitsUpToFive) {
   EXPECT_EQ(Get<EditBox>("编辑框3").Content(), "1-234");
   QTest::keyClick(field, Qt::Key_Backspace);
   EXPECT_EQ(Get<EditBox>("编辑框3").Content(), "1-23");
-  // A paste is not filtered.
+  // A paste is not filtered, but cut to what still fits, where it goes in.
   static_cast<QLineEdit*>(field)->clear();
   QApplication::clipboard()->setText("ab");
   QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Get<EditBox>("编辑框3").Content(), "ab");
+  QApplication::clipboard()->setText("cdefg");
+  QTest::keyClick(field, Qt::Key_Home);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Get<EditBox>("编辑框3").Content(), "cdeab");
+}
+
+// The limit is on typing: what the program writes is shown whole, in every row field.
+TEST_F(MainWindowTest, TheProgramWritesPastTheTypingLimit) {
+  for (const char* name : {"编辑框3", "编辑框4", "编辑框5", "编辑框6"}) {
+    SCOPED_TRACE(name);
+    Get<EditBox>(name).SetContent("1048576");
+    EXPECT_EQ(Get<EditBox>(name).Content(), "1048576");
+    EXPECT_EQ(static_cast<QLineEdit*>(W(name))->text(), "1048576");
+  }
 }
 
 TEST_F(MainWindowTest, AddingToAnEmptyListLeavesNoItemCurrent) {

@@ -10,7 +10,6 @@
 
 #include <rtl/digest.h>
 #include <atomic>
-#include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/connection/ConnectionSetupException.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
@@ -24,6 +23,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/office/office_connection.h"
 #include "platform/office/office_profile.h"
 #include "platform/office/office_settings.h"
 
@@ -172,14 +172,12 @@ bool OfficeProcess::Spawn(const std::string& programFolder) {
 bool OfficeProcess::Connect(milliseconds deadline) {
   auto end = steady_clock::now() + deadline;
   uno::Reference<uno::XComponentContext> local = LocalOfficeContext();
-  rtl::OUString url = U("uno:pipe,name=" + pipeName_ + ";urp;StarOffice.ComponentContext");
   while (steady_clock::now() < end) {
     if (ReapIfExited()) return false;
     try {
       auto left = std::chrono::duration_cast<milliseconds>(end - steady_clock::now());
       CallGuard guard(*this, std::max(left, milliseconds(1)));
-      uno::Reference<css::bridge::XUnoUrlResolver> resolver = css::bridge::UnoUrlResolver::create(local);
-      uno::Reference<uno::XComponentContext> context(resolver->resolve(url), uno::UNO_QUERY);
+      uno::Reference<uno::XComponentContext> context = ConnectOffice(local, pipeName_, roundTrips_);
       if (context.is()) {
         uno::Reference<css::lang::XMultiComponentFactory> manager = context->getServiceManager();
         if (!manager.is()) return false;

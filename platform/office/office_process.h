@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
@@ -49,6 +50,9 @@ class OfficeProcess {
   // Closes every document, terminates, waits, escalates to SIGTERM and SIGKILL, reaps, removes the profile
   // and the pipe. Safe to call more than once.
   void Stop();
+
+  // Round trips to the office so far: requests that waited for its answer.
+  unsigned long long RoundTripCount() const { return *roundTrips_; }
 
   pid_t Pid() const { return pid_; }
   const std::string& ProfileDir() const { return profileDir_; }
@@ -99,6 +103,8 @@ class OfficeProcess {
 
   css::uno::Reference<css::uno::XComponentContext> context_;
   css::uno::Reference<css::lang::XMultiComponentFactory> serviceManager_;
+  std::shared_ptr<std::atomic<unsigned long long>> roundTrips_ =
+      std::make_shared<std::atomic<unsigned long long>>(0);
 };
 
 }  // namespace rc

@@ -1,6 +1,5 @@
-// The spreadsheet server's costs: a cold start, one cell read as text along the export's member path, and
-// the same cell read through the native API directly.
-#include <algorithm>
+// The spreadsheet server's costs: a cold start, and a number cell and a text cell read as text along the
+// export's member path against the same cells read through the native API directly, in round trips and time.
 #include <chrono>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
@@ -8,36 +7,47 @@
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "bench/bench_stats.h"
 #include "platform/automation/com_object.h"
 #include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
 #include "platform/office/uno_properties.h"
+#include "platform/office/uno_text.h"
 
 namespace uno = css::uno;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
+constexpr int kRounds = 10, kReadsPerRound = 200;
+
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// Median and 90th percentile of n timed runs, in microseconds.
-void Measure(const char* what, int n, const std::function<void()>& run) {
+// The median time of one run over n runs, in microseconds.
+double MedianOf(int n, const std::function<void()>& run) {
   std::vector<double> times;
-  for (int i = 0; i < 20; ++i) run();  // warm-up
   for (int i = 0; i < n; ++i) {
     auto start = Clock::now();
     run();
     times.push_back(Micros(Clock::now() - start));
   }
-  std::sort(times.begin(), times.end());
-  std::printf("%-44s median %8.1f us   p90 %8.1f us   (%d runs)\n", what, times[n / 2], times[n * 9 / 10], n);
+  return rc::bench::SpreadOf(times).median;
+}
+
+// The round trips of one run (after one run before it).
+unsigned long long TripsOf(rc::OfficeProcess& office, const std::function<void()>& run) {
+  run();
+  const unsigned long long before = office.RoundTripCount();
+  run();
+  return office.RoundTripCount() - before;
 }
 
 }  // namespace
@@ -64,6 +74,8 @@ int main() {
       uno::Reference<css::container::XIndexAccess>(madeDoc->getSheets(), uno::UNO_QUERY_THROW)->getByIndex(0),
       uno::UNO_QUERY_THROW);
   madeSheet->getCellByPosition(0, 0)->setValue(13800138000.0);
+  uno::Reference<css::text::XText>(madeSheet->getCellByPosition(0, 1), uno::UNO_QUERY_THROW)
+      ->setString(rc::FromUtf8String("张三"));
   uno::Reference<css::frame::XStorable>(made, uno::UNO_QUERY_THROW)
       ->storeToURL(rc::FileUrl(path),
                    rc::Properties({{"FilterName", uno::Any(rtl::OUString("Calc MS Excel 2007 XML"))}}));
@@ -75,26 +87,57 @@ int main() {
   std::printf("%-44s %8.1f ms\n", "first Workbooks.Open", Micros(Clock::now() - start) / 1000);
   if (workbook.IsEmpty()) return 1;
 
+  // The server's reads along GetRangeText's path and the native reads of the same cells, in alternating
+  // rounds so that load on the machine hits both alike.
   int sheetIndex = 1;
-  rc::Text address = "A1";
-  rc::Text text;
-  Measure("cell read as text (GetRangeText's path)", 2000, [&] {
+  rc::Text number, text;
+  auto serverRead = [&](const char* cell, rc::Text& into) {
+    rc::Text address = cell;
     rc::ComObject sheets = app.ReadObject("ActiveWorkbook").ReadObject("Sheets");
     rc::ComObject sheet = sheets.ReadObject("Item", {rc::Arg::Ref(sheetIndex)});
-    text = sheet.ReadObject("Range", {rc::Arg::Ref(address)}).ReadText("Value");
-  });
-  if (text != "13800138000") std::fprintf(stderr, "bench_calc: unexpected text %s\n", text.c_str());
-
-  // The same cell through the native API: the active sheet fetched once, then the cell and its value.
+    into = sheet.ReadObject("Range", {rc::Arg::Ref(address)}).ReadText("Value");
+  };
+  std::function<void()> serverNumber = [&] { serverRead("A1", number); };
+  std::function<void()> serverText = [&] { serverRead("A2", text); };
+  // Natively: the active sheet fetched once, then the cell, its kind and its value, or its text.
   uno::Reference<css::frame::XModel> model(desktop->getCurrentComponent(), uno::UNO_QUERY_THROW);
   uno::Reference<css::sheet::XSpreadsheetView> view(model->getCurrentController(), uno::UNO_QUERY_THROW);
   uno::Reference<css::sheet::XSpreadsheet> sheet = view->getActiveSheet();
   double value = 0;
-  Measure("cell read through the native API", 2000, [&] {
+  rtl::OUString string;
+  std::function<void()> nativeNumber = [&] {
     uno::Reference<css::table::XCell> cell = sheet->getCellByPosition(0, 0);
     if (cell->getType() == css::table::CellContentType_VALUE) value = cell->getValue();
-  });
+  };
+  std::function<void()> nativeText = [&] {
+    string =
+        uno::Reference<css::text::XText>(sheet->getCellByPosition(0, 1), uno::UNO_QUERY_THROW)->getString();
+  };
+  std::printf("round trips per read: number %llu (native %llu), text %llu (native %llu)\n",
+              TripsOf(office, serverNumber), TripsOf(office, nativeNumber), TripsOf(office, serverText),
+              TripsOf(office, nativeText));
+
+  std::vector<double> times[4];
+  const std::function<void()>* runs[4] = {&serverNumber, &nativeNumber, &serverText, &nativeText};
+  for (int round = 0; round < kRounds; ++round)
+    for (int i = 0; i < 4; ++i) times[i].push_back(MedianOf(kReadsPerRound, *runs[i]));
+  if (number != "13800138000") std::fprintf(stderr, "bench_calc: unexpected number %s\n", number.c_str());
   if (value != 13800138000.0) std::fprintf(stderr, "bench_calc: unexpected value %f\n", value);
+  if (text != rc::T("张三") || string != rc::FromUtf8String("张三"))
+    std::fprintf(stderr, "bench_calc: unexpected text\n");
+  std::printf("one cell read, median of %d reads per round, %d alternating rounds:\n", kReadsPerRound,
+              kRounds);
+  const char* names[4] = {"number cell, GetRangeText's path", "number cell, native API",
+                          "text cell, GetRangeText's path", "text cell, native API"};
+  rc::bench::Spread spreads[4];
+  for (int i = 0; i < 4; ++i) {
+    spreads[i] = rc::bench::SpreadOf(times[i]);
+    rc::bench::PrintSpread(names[i], spreads[i], "us");
+  }
+  std::printf("text cell ratio %.2f\n", spreads[2].median / spreads[3].median);
+  std::printf("load average %s\n", rc::bench::LoadAverage().c_str());
+  std::printf("bench_calc: read %.1f us, native %.1f us, ratio %.2f\n", spreads[0].median, spreads[1].median,
+              spreads[0].median / spreads[1].median);
 
   workbook.Clear();
   app.Call("Quit");

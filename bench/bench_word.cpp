@@ -1,7 +1,6 @@
 // One document cycle of the export through the word-processor server (open, for each of 26 marks ten tries
 // of the late-bound find-and-replace sequence, save as ".doc", close) beside the same cycle on Writer's
 // native API directly (load hidden, replaceAll per mark, store as Word 97, close), alternating.
-#include <algorithm>
 #include <chrono>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_stats.h"
 #include "platform/automation/com_object.h"
 #include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
@@ -33,11 +33,6 @@ namespace {
 constexpr int kMarks = 26, kCycles = 15;
 
 double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 std::string Mark(int i) { return "#" + std::string(1, static_cast<char>('A' + i)) + "#"; }
 
@@ -141,11 +136,13 @@ int main() {
     native();
     nativeTimes.push_back(Millis(Clock::now() - start));
   }
-  double ours = Median(serverTimes), theirs = Median(nativeTimes);
-  std::printf("document cycle, %d marks x 10 occurrences (%d cycles each)\n", kMarks, kCycles);
-  std::printf("  through the server (260 late-bound tries)  median %8.1f ms\n", ours);
-  std::printf("  native API directly (26 replaceAll)        median %8.1f ms\n", theirs);
-  std::printf("  ratio                                      %8.2f\n", ours / theirs);
+  const rc::bench::Spread ours = rc::bench::SpreadOf(serverTimes), theirs = rc::bench::SpreadOf(nativeTimes);
+  std::printf("document cycle, %d marks x 10 occurrences (%d cycles each, alternating)\n", kMarks, kCycles);
+  rc::bench::PrintSpread("  through the server (260 late-bound tries)", ours, "ms");
+  rc::bench::PrintSpread("  native API directly (26 replaceAll)", theirs, "ms");
+  std::printf("load average %s\n", rc::bench::LoadAverage().c_str());
+  std::printf("bench_word: server %.1f ms, native %.1f ms, ratio %.2f\n", ours.median, theirs.median,
+              ours.median / theirs.median);
 
   documents.Clear();
   app.Call("Quit");

@@ -40,6 +40,10 @@ struct WorkbookCore {
   // Each sheet's sort object by the sheet's position; it lasts as long as the document.
   std::map<sal_Int32, std::shared_ptr<SheetSort>> sorts;
   unsigned long long opened = 0;  // the order in which the application first saw it
+  // The sheet objects by zero-based position as read when the session's change count was sheetsAsOf
+  // (under the context's mutex).
+  std::map<sal_Int32, css::uno::Reference<css::sheet::XSpreadsheet>> sheetAt;
+  unsigned long long sheetsAsOf = 0;
 };
 
 // The options of the last Find, which FindNext and FindPrevious continue (the object model has neither).
@@ -66,11 +70,21 @@ struct CalcContext {
   std::shared_ptr<ClosingWatches> watches;
   unsigned long long seen = 0;  // cores numbered so far
   FindOptions lastFind;
+  // The active workbook's core (null: none) as asked when the session's change count was activeAsOf;
+  // forgotten with its document.
+  std::shared_ptr<WorkbookCore> active;
+  unsigned long long activeAsOf = 0;
+  bool activeKnown = false;
 
   // The core of a loaded document (only inside a Call); null when it is no spreadsheet.
   std::shared_ptr<WorkbookCore> CoreOf(const css::uno::Reference<css::lang::XComponent>& component);
-  // The active spreadsheet document's core; null when there is none.
+  // The active spreadsheet document's core; null when there is none. Asked of the office only after a call
+  // that may have changed it.
   InvokeStatus ActiveCore(std::shared_ptr<WorkbookCore>& core);
+  // The sheet at a zero-based position of the core's workbook, kept in the core until the next call that
+  // may have changed the sheets.
+  InvokeStatus SheetAt(WorkbookCore& core, sal_Int32 position,
+                       css::uno::Reference<css::sheet::XSpreadsheet>& sheet);
   // Every open spreadsheet document's core, in the order they were opened (only inside a Call).
   std::vector<std::shared_ptr<WorkbookCore>> OpenWorkbooks();
   // Has the office tell when the document is disposed, so that its core is dropped (only inside a Call).

@@ -31,6 +31,10 @@ sal_Int16 FormatType(WorkbookCore& core, sal_Int32 key) {
   return type;
 }
 
+// A text cell's text from its input form, which costs no query for another interface: the office puts an
+// apostrophe before a text that would read as a number and before one that starts with an apostrophe.
+OUString TextOfInput(const OUString& input) { return input.startsWith("'") ? input.copy(1) : input; }
+
 }  // namespace
 
 CalcRange::CalcRange(CalcContextPtr context, std::shared_ptr<WorkbookCore> core,
@@ -139,11 +143,10 @@ InvokeStatus CalcRange::Value(std::vector<InvokeArg>& args, Variant& result) {
   if (!cell_.is() || !ArgAt(args, 0).IsMissing())
     return Forward("Value", MemberKind::PropertyGet, args, result);
   Variant value;
-  InvokeStatus status = session_->Call([&] {
+  InvokeStatus status = session_->Read([&] {
     css::table::CellContentType type = cell_->getType();
     if (type == css::table::CellContentType_TEXT) {
-      uno::Reference<css::text::XTextRange> text(cell_, uno::UNO_QUERY_THROW);
-      value = Variant::String(ToU16(text->getString()));
+      value = Variant::String(ToU16(TextOfInput(cell_->getFormula())));
     } else if (type == css::table::CellContentType_FORMULA) {
       OUString formula = cell_->getFormula();
       if (formula == "=TRUE()" || formula == "=FALSE()") {

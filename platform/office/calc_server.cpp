@@ -43,8 +43,44 @@ std::shared_ptr<WorkbookCore> CalcContext::CoreOf(const uno::Reference<css::lang
 }
 
 InvokeStatus CalcContext::ActiveCore(std::shared_ptr<WorkbookCore>& core) {
+  const unsigned long long changes = session->Changes();
+  {
+    std::lock_guard lock(mutex);
+    if (activeKnown && activeAsOf == changes) {
+      core = active;
+      return InvokeStatus::Ok;
+    }
+  }
   core.reset();
-  return session->Call([&] { core = CoreOf(desktop->getCurrentComponent()); });
+  InvokeStatus status = session->Read([&] { core = CoreOf(desktop->getCurrentComponent()); });
+  if (status != InvokeStatus::Ok) return status;
+  std::lock_guard lock(mutex);
+  active = core;
+  activeAsOf = changes;
+  activeKnown = true;
+  return status;
+}
+
+InvokeStatus CalcContext::SheetAt(WorkbookCore& core, sal_Int32 position,
+                                  uno::Reference<css::sheet::XSpreadsheet>& sheet) {
+  const unsigned long long changes = session->Changes();
+  {
+    std::lock_guard lock(mutex);
+    if (core.sheetsAsOf != changes) {
+      core.sheetAt.clear();
+      core.sheetsAsOf = changes;
+    }
+    auto it = core.sheetAt.find(position);
+    if (it != core.sheetAt.end()) {
+      sheet = it->second;
+      return InvokeStatus::Ok;
+    }
+  }
+  InvokeStatus status = session->Read([&] { core.sheets->getByIndex(position) >>= sheet; });
+  if (status != InvokeStatus::Ok || !sheet.is()) return status;
+  std::lock_guard lock(mutex);
+  if (core.sheetsAsOf == changes) core.sheetAt[position] = sheet;
+  return status;
 }
 
 CalcContext::CalcContext() : watches(std::make_shared<ClosingWatches>()) { watches->context = this; }
@@ -55,6 +91,7 @@ CalcContext::~CalcContext() {
     watches->context = nullptr;
   }
   // The office's objects are let go while it still answers; the session then ends it.
+  active.reset();
   cores.clear();
   application.reset();
   globals.clear();

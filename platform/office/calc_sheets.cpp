@@ -88,8 +88,7 @@ InvokeStatus CalcSheets::Item(std::vector<InvokeArg>& args, Variant& result) {
   } else {
     double position;
     if (index.IsMissing() || !index.ConvertToNumber(position)) return InvokeStatus::TypeMismatch;
-    status =
-        session_->Call([&] { core_->sheets->getByIndex(static_cast<sal_Int32>(position) - 1) >>= sheet; });
+    status = context_->SheetAt(*core_, static_cast<sal_Int32>(position) - 1, sheet);
   }
   if (status != InvokeStatus::Ok) return status;
   if (!sheet.is()) return InvokeStatus::Exception;
@@ -151,7 +150,7 @@ InvokeStatus CalcWorksheet::Range(std::vector<InvokeArg>& args, Variant& result)
   uno::Reference<css::table::XCell> cell;
   uno::Reference<css::table::XCellRange> range;
   if (ParseCellAddress(address.AsString(), column, row)) {
-    InvokeStatus status = session_->Call([&] { cell = sheet_->getCellByPosition(column, row); });
+    InvokeStatus status = session_->Read([&] { cell = sheet_->getCellByPosition(column, row); });
     if (status != InvokeStatus::Ok) return status;
   } else {
     OUString text = FromU16(address.AsString());

@@ -47,6 +47,10 @@ std::shared_ptr<WorkbookCore> CalcContext::Take(css::lang::XComponent* key) {
   if (it == cores.end()) return nullptr;
   std::shared_ptr<WorkbookCore> core = std::move(it->second);
   cores.erase(it);
+  if (active == core) {
+    active.reset();
+    activeKnown = false;
+  }
   return core;
 }
 

@@ -20,6 +20,13 @@ OfficeSession::~OfficeSession() { Quit(); }
 void OfficeSession::Quit() { process_->Stop(); }
 
 InvokeStatus OfficeSession::Call(const std::function<void()>& call) {
+  ++changes_;
+  return Run(call);
+}
+
+InvokeStatus OfficeSession::Read(const std::function<void()>& call) { return Run(call); }
+
+InvokeStatus OfficeSession::Run(const std::function<void()>& call) {
   if (!process_->Alive()) return InvokeStatus::Other;
   try {
     OfficeProcess::CallGuard guard(*process_);

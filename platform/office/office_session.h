@@ -2,6 +2,7 @@
 // under the deadline, the remote Invocation adapters and the member cache. The last holder ends the process.
 #pragma once
 
+#include <atomic>
 #include <com/sun/star/lang/XSingleServiceFactory.hpp>
 #include <com/sun/star/script/XInvocation2.hpp>
 #include <com/sun/star/uno/XInterface.hpp>
@@ -30,6 +31,11 @@ class OfficeSession {
   // exception, a conversion or argument failure, an unknown member; a broken connection or a dead office
   // gives Other, and so does every call after it.
   InvokeStatus Call(const std::function<void()>& call);
+  // The same for calls that only read: what the server keeps of the office's state stays valid.
+  InvokeStatus Read(const std::function<void()>& call);
+  // Calls made so far that may have changed the office's documents (every Call, none of the Reads): what
+  // the server keeps of their state holds while this stays the same.
+  unsigned long long Changes() const { return changes_; }
 
   // A service of the office, created inside it (null when that fails; only inside Call).
   css::uno::Reference<css::uno::XInterface> CreateService(const char* name);
@@ -48,7 +54,10 @@ class OfficeSession {
  private:
   explicit OfficeSession(std::shared_ptr<OfficeProcess> process) : process_(std::move(process)) {}
 
+  InvokeStatus Run(const std::function<void()>& call);
+
   std::shared_ptr<OfficeProcess> process_;
+  std::atomic<unsigned long long> changes_{0};
   css::uno::Reference<css::lang::XSingleServiceFactory> invocation_;
   std::mutex cacheMutex_;
   std::map<std::string, std::vector<MemberInfo>> cache_;

@@ -26,6 +26,8 @@ class RangeTextLive : public LiveExcel {
   }
 };
 
+// A cell's value as text, as the object model reads it, but for a text cell its text without what its
+// format adds.
 TEST_F(RangeTextLive, ReadsEveryKindOfCellAsItsValue) {
   ASSERT_TRUE(OpenNew("kinds.xlsx", {{"数据",
                                       {TextCell("A1", "张三"),
@@ -71,6 +73,7 @@ TEST_F(RangeTextLive, ReadsEveryKindOfCellAsItsValue) {
     const char* range;
     std::string text;
     int error;
+    const char* model = nullptr;  // the object model's value where it differs: the text as formatted
   } cases[] = {
       {"A1", "张三", 0},
       {"A2", "00123", 0},
@@ -79,7 +82,7 @@ TEST_F(RangeTextLive, ReadsEveryKindOfCellAsItsValue) {
       {"A5", "第一行\n第二行", 0},
       {"A6", "abc", 0},
       {"A7", "TRUE", 0},
-      {"A8", "abc kg", 0},
+      {"A8", "abc", 0, "abc kg"},
       {"B1", "3.14", 0},
       {"B2", "13800138000", 0},
       {"B3", "-7", 0},
@@ -113,9 +116,17 @@ TEST_F(RangeTextLive, ReadsEveryKindOfCellAsItsValue) {
       {"$B$1", "3.14", 0},
       {"b2", "13800138000", 0},
   };
+  ComObject sheet = Excel().GetApplication().ReadObject("ActiveSheet");
   for (const Case& c : cases) {
     EXPECT_EQ(Read(c.range), c.text) << c.range;
     EXPECT_EQ(AutomationLastError(), c.error) << c.range;
+    const std::string single = c.range;
+    if (c.error != 0 || single.find(':') != std::string::npos) continue;
+    // The object model's own value of the cell, read as a block of one.
+    Text block = single + ":" + single;
+    EXPECT_EQ(ToUtf8(sheet.ReadObject("Range", {Arg::Ref(block)}).ReadText("Value")),
+              c.model ? c.model : c.text)
+        << "model " << c.range;
   }
   EXPECT_EQ(Read("A1", 2), "second");
 }
@@ -125,9 +136,9 @@ TEST_F(RangeTextLive, ReadsCostFewRoundTrips) {
   ASSERT_TRUE(OpenNew("trips.xlsx", {{"数据", {TextCell("A1", "张三"), Number("A2", 13800138000.0)}}}));
   const unsigned long long text = TripsOf("A1"), number = TripsOf("A2"), empty = TripsOf("A3");
   std::printf("round trips per read: text %llu, number %llu, empty %llu\n", text, number, empty);
-  EXPECT_LE(text, 6u);
-  EXPECT_LE(number, 7u);
-  EXPECT_LE(empty, 5u);
+  EXPECT_LE(text, 3u);
+  EXPECT_LE(number, 5u);
+  EXPECT_LE(empty, 2u);
   EXPECT_GT(text, 0u);
 }
 

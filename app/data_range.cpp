@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "platform/ui/units.h"
+#include "platform/ui/wait_cursor.h"
 #include "platform/ui/window.h"
 
 namespace rc {
@@ -52,6 +53,8 @@ void DetectDataRange(const Event& event) {
   w.Get<CheckBox>(T("选择框_手动")).SetChecked(!automatic);
   SetManualRowEnabled(w, !automatic);
 
+  // A long column takes thousands of reads, during which the windows cannot answer.
+  const WaitCursor waiting;
   const int last = DetectLastRow(w);
   const int cols = CountColumns(w, last >= 3 ? last - 2 : last);
   ComboBox& head = w.Get<ComboBox>(T("组合框_头1"));

@@ -1,6 +1,7 @@
-// The export's cost per document: 100 rows of 26 columns into a template of 26 marks, through the real
-// handlers and both office servers (dialogs scripted), against the native-API minimum of the same work in
-// the same office: the template loaded hidden, 26 cells read, 26 replace-alls, stored as Word 97, closed.
+// The export's cost per document: rows of 26 columns into a template of 26 marks, through the real handlers
+// and both office servers (dialogs scripted), against the native-API minimum of the same work in an office of
+// its own: the template loaded hidden, 26 cells read, 26 replace-alls, stored as Word 97, closed. The two
+// alternate round by round, so that load on the machine hits both alike.
 //
 // --memory: 1,000 rows of 10 columns into a template of 10 marks, with the resident memory of each office
 // and of this process every 100 documents, beside the native cycle's in a fresh office of its own.
@@ -40,6 +41,7 @@
 #include "app/pickers.h"
 #include "app/startup.h"
 #include "app/word_unit_types.h"
+#include "bench/bench_stats.h"
 #include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
@@ -60,6 +62,8 @@ namespace {
 // The block of the run: 100 x 26 for the timing, 1,000 x 10 with --memory.
 int rowCount = 100;
 int columnCount = 26;
+// The timing's rounds: each side's first documents load the office's modules and are not counted.
+constexpr int kRounds = 6, kRowsPerRound = 20, kWarmUpRows = 5;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -133,9 +137,10 @@ void MakeTemplate(rc::OfficeProcess& office, const std::string& path, bool lette
   uno::Reference<css::util::XCloseable>(made, uno::UNO_QUERY_THROW)->close(true);
 }
 
-// The same documents by the native API alone, in an office of its own that also holds the workbook.
+// The documents of the first rows by the native API alone, in an office of its own that also holds the
+// workbook; the seconds they took.
 double NativeCycle(rc::OfficeProcess& office, const std::string& workbook, const std::string& templ,
-                   const std::string& folder, const std::function<void(int)>& written = nullptr) {
+                   const std::string& folder, int rows, const std::function<void(int)>& written = nullptr) {
   auto desktop = DesktopOf(office);
   uno::Reference<css::lang::XComponent> book = desktop->loadComponentFromURL(
       rc::FileUrl(workbook), "_blank", 0, Properties({{"Hidden", uno::Any(true)}}));
@@ -146,7 +151,7 @@ double NativeCycle(rc::OfficeProcess& office, const std::string& workbook, const
           ->getByIndex(0),
       uno::UNO_QUERY_THROW);
   const auto start = Clock::now();
-  for (int r = 0; r < rowCount; ++r) {
+  for (int r = 0; r < rows; ++r) {
     uno::Reference<css::lang::XComponent> document = desktop->loadComponentFromURL(
         rc::FileUrl(templ), "_blank", 0, Properties({{"Hidden", uno::Any(true)}}));
     uno::Reference<css::util::XReplaceable> replaceable(document, uno::UNO_QUERY_THROW);
@@ -321,31 +326,68 @@ int main(int argc, char** argv) {
   w.Get<rc::ComboBox>(rc::T("组合框2")).SetCurrentItem(1);  // serial numbers
   w.Get<rc::ComboBox>(rc::T("组合框_尾")).SetCurrentItem(columnCount - 1);
   w.Get<rc::EditBox>(rc::T("编辑框3")).SetContent("1");
-  w.Get<rc::EditBox>(rc::T("编辑框4")).SetContent(rc::ToText(rowCount));
-  dialogs.AnswerMessageBox(rc::kOk);
-  dialogs.AnswerMessageBox(rc::kOk);
+  // The export of the first rows through the handler; the seconds it took (negative when it failed).
+  auto exportRows = [&](int rows) {
+    w.Get<rc::PicBox>(rc::T("图片框2")).SetDisabled(false);  // as before the last run locked the window
+    w.Get<rc::EditBox>(rc::T("编辑框4")).SetContent(rc::ToText(rows));
+    dialogs.AnswerMessageBox(rc::kOk);  // the confirmation
+    dialogs.AnswerMessageBox(rc::kOk);  // the report
+    const auto start = Clock::now();
+    rc::ExportRows(event);
+    const double seconds = Seconds(Clock::now() - start);
+    const rc::Text report = dialogs.Calls().back().text;
+    if (report != rc::T("已成功导出。") + rc::ToText(rows) + rc::T("个文件")) {
+      std::fprintf(stderr, "bench_export: unexpected report %s\n", rc::ToUtf8(report).c_str());
+      return -1.0;
+    }
+    return seconds;
+  };
+  if (!memory) {
+    std::shared_ptr<rc::OfficeProcess> office = rc::OfficeProcess::Start();
+    if (!office) {
+      std::fprintf(stderr, "bench_export: the office could not be started\n");
+      return 1;
+    }
+    if (exportRows(kWarmUpRows) < 0) return 1;
+    NativeCycle(*office, workbook, templ, folder + "/native", kWarmUpRows);
+    std::vector<double> ours, native;
+    for (int round = 0; round < kRounds; ++round) {
+      const double seconds = exportRows(kRowsPerRound);
+      if (seconds < 0) return 1;
+      ours.push_back(seconds * 1000 / kRowsPerRound);
+      native.push_back(NativeCycle(*office, workbook, templ, folder + "/native", kRowsPerRound) * 1000 /
+                       kRowsPerRound);
+    }
+    rc::WidgetOf(w)->close();  // both applications quit
+    office->Stop();
+    const rc::bench::Spread oursSpread = rc::bench::SpreadOf(ours),
+                            nativeSpread = rc::bench::SpreadOf(native);
+    std::printf("%d marks per document, %d alternating rounds of %d documents each\n", columnCount, kRounds,
+                kRowsPerRound);
+    rc::bench::PrintSpread("through the handlers and servers", oursSpread, "ms/document");
+    rc::bench::PrintSpread("native API minimum", nativeSpread, "ms/document");
+    std::printf("load average %s\n", rc::bench::LoadAverage().c_str());
+    std::printf("bench_export: rowcaster %.1f ms/doc, native %.1f ms/doc, ratio %.2f\n", oursSpread.median,
+                nativeSpread.median, oursSpread.median / nativeSpread.median);
+    rc::ReleaseGlobals();
+    fs::remove_all(folder);
+    return 0;
+  }
 
+  // --memory: one run of every row, watched, then the native cycle in a fresh office.
   const rc::OfficeProcess* calc = rc::OfficeProcessOf(rc::ExcelInstance->GetApplication().get());
-  std::unique_ptr<MemoryWatch> watch;
-  if (memory) watch = std::make_unique<MemoryWatch>(folder + "/out", calc ? calc->Pid() : -1);
-  auto start = Clock::now();
-  rc::ExportRows(event);
-  const double exported = Seconds(Clock::now() - start);
+  std::unique_ptr<MemoryWatch> watch =
+      std::make_unique<MemoryWatch>(folder + "/out", calc ? calc->Pid() : -1);
+  const double exported = exportRows(rowCount);
+  if (exported < 0) return 1;
   std::map<int, MemoryWatch::Sample> samples;
   double writerPeak = 0;
   int writerOffices = 0;
-  if (watch) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    samples = watch->Samples();
-    writerPeak = watch->Peak();
-    writerOffices = watch->Offices();
-    watch.reset();
-  }
-  const rc::Text report = dialogs.Calls().back().text;
-  if (report != rc::T("已成功导出。") + rc::ToText(rowCount) + rc::T("个文件")) {
-    std::fprintf(stderr, "bench_export: unexpected report %s\n", rc::ToUtf8(report).c_str());
-    return 1;
-  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  samples = watch->Samples();
+  writerPeak = watch->Peak();
+  writerOffices = watch->Offices();
+  watch.reset();
   rc::WidgetOf(w)->close();  // both applications quit
 
   std::shared_ptr<rc::OfficeProcess> office = rc::OfficeProcess::Start();
@@ -355,12 +397,12 @@ int main(int argc, char** argv) {
   }
   std::map<int, double> native;
   double nativePeak = 0;
-  const double nativeSeconds = NativeCycle(*office, workbook, templ, folder + "/native", [&](int documents) {
-    if (!memory) return;
-    const double rss = ResidentMb(office->Pid());
-    nativePeak = std::max(nativePeak, rss);
-    if (documents == 1 || documents % 100 == 0) native[documents] = rss;
-  });
+  const double nativeSeconds =
+      NativeCycle(*office, workbook, templ, folder + "/native", rowCount, [&](int documents) {
+        const double rss = ResidentMb(office->Pid());
+        nativePeak = std::max(nativePeak, rss);
+        if (documents == 1 || documents % 100 == 0) native[documents] = rss;
+      });
   office->Stop();
 
   std::printf("%d documents of %d marks\n", rowCount, columnCount);
@@ -369,7 +411,7 @@ int main(int argc, char** argv) {
   std::printf("%-40s %7.1f ms/document  %6.2f documents/s\n", "native API minimum",
               nativeSeconds * 1000 / rowCount, rowCount / nativeSeconds);
   std::printf("%-40s %7.2f\n", "ratio", exported / nativeSeconds);
-  if (memory && !samples.empty() && !native.empty()) {
+  if (!samples.empty() && !native.empty()) {
     std::printf("resident MB   writer     calc  rowcaster   native   (%d writer office(s))\n", writerOffices);
     for (const auto& [documents, sample] : samples)
       std::printf("%5d docs  %8.1f %8.1f %10.1f %8.1f\n", documents, sample.writer, sample.calc, sample.self,

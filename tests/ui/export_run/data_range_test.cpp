@@ -1,6 +1,8 @@
 // The data range: detecting the block, switching between the two ways, the end-column list, the mode box.
 #include <utility>
 
+#include "platform/ui/wait_cursor.h"
+
 #include "tests/ui/export_run/rows_fixture.h"
 
 namespace rc {
@@ -95,6 +97,32 @@ TEST_F(DataRangeTest, TheSheetIsTheOneTheSheetListShows) {
   Click("选择框_自动");
   EXPECT_EQ(Get<EditBox>("编辑框5").Content(), "8");
   EXPECT_EQ(Items("组合框_尾1"), Texts{"B"});
+}
+
+// Each cell read of the detection notes whether the wait cursor is shown.
+class CursorNotingExcel : public ExcelApp {
+ public:
+  Text GetRangeText(Text& range, OptionalParameter<int> sheet) override {
+    (WaitCursorShown() ? waiting : notWaiting)++;
+    return ExcelApp::GetRangeText(range, sheet);
+  }
+  int waiting = 0, notWaiting = 0;
+};
+
+TEST_F(DataRangeTest, TheWaitCursorIsShownWhileTheDetectionReads) {
+  std::unique_ptr<ExcelApp> noting = std::make_unique<CursorNotingExcel>();
+  auto& excel = static_cast<CursorNotingExcel&>(*noting);
+  std::swap(ExcelInstance, noting);
+  LoadMain();
+  OpenWorkbook();
+  FillColumnA(1, 150);
+  EXPECT_FALSE(WaitCursorShown());
+  Click("选择框_自动");
+  EXPECT_EQ(Get<EditBox>("编辑框5").Content(), "150");
+  EXPECT_GT(excel.waiting, 50);
+  EXPECT_EQ(excel.notWaiting, 0);
+  EXPECT_FALSE(WaitCursorShown());
+  std::swap(ExcelInstance, noting);
 }
 
 TEST_F(DataRangeTest, WithoutWorkbookOrCurrentSheetEveryCellIsEmpty) {

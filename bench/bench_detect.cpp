@@ -18,6 +18,7 @@
 #include "app/handler_table.h"
 #include "app/pickers.h"
 #include "app/startup.h"
+#include "app/word_unit_types.h"
 #include "bench/bench_stats.h"
 #include "platform/office/document_store.h"
 #include "platform/office/office_process.h"
@@ -73,9 +74,13 @@ int main(int argc, char** argv) {
   rc::StartRuntime();
   rc::ScriptedDialogs& dialogs = rc::InstallScriptedDialogs();
   rc::RegisterOfficeServers();
+  rc::RegisterWordUnitTypes();
   rc::BindHandlers();
   rc::InitGlobals();
-  if (!rc::LoadWindow("main_window")) return 1;
+  if (!rc::LoadWindow("main_window")) {
+    std::fprintf(stderr, "bench_detect: the main window could not be loaded\n");
+    return 1;
+  }
   rc::Window& w = *rc::FindLoadedWindow("main_window");
 
   char pattern[] = "/tmp/rc-bench-detect-XXXXXX";

@@ -22,7 +22,7 @@ inline Spread SpreadOf(std::vector<double> times) {
 
 // "<what>  min .. median .. max <unit>"
 inline void PrintSpread(const char* what, const Spread& s, const char* unit) {
-  std::printf("%-44s min %9.1f  median %9.1f  max %9.1f %s\n", what, s.min, s.median, s.max, unit);
+  std::printf("%-44s min %9.2f  median %9.2f  max %9.2f %s\n", what, s.min, s.median, s.max, unit);
 }
 
 // The first three fields of /proc/loadavg: the load over the last 1, 5 and 15 minutes.

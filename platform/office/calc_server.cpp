@@ -1,4 +1,6 @@
 // The spreadsheet Application and its Workbooks collection.
+#include <unistd.h>
+
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
@@ -246,7 +248,9 @@ InvokeStatus CalcWorkbooks::CloseAll(Variant& result) {
 }
 
 // Opened with a view, as the object model opens workbooks (some of its members need one), for editing
-// unless ReadOnly is given as true. A password opens an encrypted file; without it such a file fails.
+// unless ReadOnly is given as true; a file that cannot be opened for editing (no write permission, a
+// read-only mount) is opened read-only, as the object model does. A password opens an encrypted file;
+// without it such a file fails.
 InvokeStatus CalcWorkbooks::Open(std::vector<InvokeArg>& args, Variant& result) {
   const Variant& fileName = ArgAt(args, 0);
   if (fileName.Type() != VariantType::String) return InvokeStatus::TypeMismatch;
@@ -254,26 +258,33 @@ InvokeStatus CalcWorkbooks::Open(std::vector<InvokeArg>& args, Variant& result) 
   const Variant& readOnlyArg = ArgAt(args, 2);
   if (!readOnlyArg.IsMissing() && !readOnlyArg.IsEmpty() && !readOnlyArg.ConvertToBool(readOnly))
     return InvokeStatus::TypeMismatch;
-  std::vector<std::pair<const char*, uno::Any>> list{{"ReadOnly", uno::Any(readOnly)},
-                                                     {"Hidden", uno::Any(false)}};
+  const std::string path = ToUtf8String(FromU16(fileName.AsString()));
+  const OUString url = FileUrl(path);
   const Variant& password = ArgAt(args, 4);
-  if (password.Type() == VariantType::String)
-    list.emplace_back("Password", uno::Any(FromU16(password.AsString())));
-  const uno::Sequence<css::beans::PropertyValue> props = Properties(list);
-  OUString url = FileUrl(ToUtf8String(FromU16(fileName.AsString())));
   std::shared_ptr<WorkbookCore> core;
-  InvokeStatus status = context_->session->Call([&] {
-    // Workbooks opened by other means are numbered first, so that this one comes after them.
-    context_->OpenWorkbooks();
-    uno::Reference<css::lang::XComponent> component =
-        context_->desktop->loadComponentFromURL(url, "_blank", 0, props);
-    core = context_->CoreOf(component);
-    if (component.is() && !core) {
-      // Not a workbook (the office would have opened it in another module).
-      uno::Reference<css::util::XCloseable> closeable(component, uno::UNO_QUERY);
-      if (closeable.is()) closeable->close(true);
-    }
-  });
+  auto load = [&](bool asReadOnly) {
+    std::vector<std::pair<const char*, uno::Any>> list{{"ReadOnly", uno::Any(asReadOnly)},
+                                                       {"Hidden", uno::Any(false)}};
+    if (password.Type() == VariantType::String)
+      list.emplace_back("Password", uno::Any(FromU16(password.AsString())));
+    const uno::Sequence<css::beans::PropertyValue> props = Properties(list);
+    return context_->session->Call([&] {
+      // Workbooks opened by other means are numbered first, so that this one comes after them.
+      context_->OpenWorkbooks();
+      uno::Reference<css::lang::XComponent> component =
+          context_->desktop->loadComponentFromURL(url, "_blank", 0, props);
+      core = context_->CoreOf(component);
+      if (component.is() && !core) {
+        // Not a workbook (the office would have opened it in another module).
+        uno::Reference<css::util::XCloseable> closeable(component, uno::UNO_QUERY);
+        if (closeable.is()) closeable->close(true);
+      }
+    });
+  };
+  InvokeStatus status = load(readOnly);
+  if (status != InvokeStatus::Other && !core && !readOnly && access(path.c_str(), W_OK) != 0 &&
+      access(path.c_str(), R_OK) == 0)
+    status = load(true);
   if (status == InvokeStatus::Other) return status;
   if (status != InvokeStatus::Ok || !core) return InvokeStatus::Exception;
   result = Variant::Object(std::make_shared<CalcWorkbook>(context_, core));

@@ -2,13 +2,17 @@
 // name and path, and the failure texts for a workbook that does not open and a template that is gone.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <unistd.h>
 #include <QtTest/QTest>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "app/globals.h"
@@ -132,6 +136,55 @@ TEST_F(PickersOnOffice, AWorkbookShowsItsNameAndSheetsAndOneThatDoesNotOpenIsRep
   EXPECT_GT(OfficeDescendants(), 0);
   WidgetOf(*main_)->close();
   EXPECT_EQ(OfficeDescendantsAfterWaiting(), 0);
+}
+
+// The test's folder mounted over itself without write access, for as long as it lives.
+class ReadOnlyMount {
+ public:
+  explicit ReadOnlyMount(const std::string& folder) : folder_(folder) {
+    mounted_ = mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    if (mounted_)
+      readOnly_ = mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  ~ReadOnlyMount() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool Ready() const { return readOnly_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+  bool readOnly_ = false;
+};
+
+// Opened for reading alone where editing is refused: a file of mode 444 (which root may still write) and a
+// file on a read-only mount; the name, the sheets and the cells are read as from any other workbook.
+TEST_F(PickersOnOffice, AWorkbookTheUserMayOnlyReadIsPickedAndRead) {
+  for (const bool mounted : {false, true}) {
+    SCOPED_TRACE(mounted ? "a read-only mount" : "mode 444");
+    const std::string folder = folder_.Path(mounted ? "挂载" : "权限");
+    fs::create_directory(folder);
+    const std::string path = folder + "/只读.xlsx";
+    {
+      ComObject maker;
+      ASSERT_TRUE(ComObject::Create(maker, "Excel.Application"));
+      ASSERT_TRUE(testing::MakeWorkbook(testing::ProcessOf(maker), path,
+                                        {{"名单", {{"A1", testing::FixtureCell::Kind::Text, 0, "甲", ""}}}}));
+      maker.Call("Quit");
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::optional<ReadOnlyMount> readOnly;
+    if (mounted) {
+      readOnly.emplace(folder);
+      ASSERT_TRUE(readOnly->Ready()) << strerror(errno);
+    }
+    Pick("图片框1", path);
+    EXPECT_EQ(Get<EditBox>("编辑框1").Content(), T("只读.xlsx"));
+    EXPECT_EQ(Items("组合框1"), Texts{T("名单")});
+    Text a1 = "A1";
+    EXPECT_EQ(ExcelInstance->GetRangeText(a1, 1), T("甲"));
+    ExcelInstance->QuitApplication();
+  }
 }
 
 TEST_F(PickersOnOffice, ATemplateShowsItsNameAndKeepsItsPathAndOneThatIsGoneIsReported) {

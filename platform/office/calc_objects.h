@@ -103,6 +103,8 @@ class CalcApplication : public NativeObject {
   OfficeProcess& Process() { return context_->session->Process(); }
 
  private:
+  // Runs call on the active spreadsheet document inside a Call; Exception when there is none.
+  InvokeStatus OnActiveCore(const std::function<void(WorkbookCore&)>& call);
   InvokeStatus FindFallback(Variant& result) override;
   // The members ours where the object model lacks them (Cells, the page-count macro).
   void DefineNativeGaps();
@@ -111,6 +113,10 @@ class CalcApplication : public NativeObject {
   // Invokes the active sheet's member of that name and kind (ours where it is ours).
   InvokeStatus OnActiveSheet(std::string_view name, MemberKind kind, std::vector<InvokeArg>& args,
                              Variant& result);
+  // The settings ours where the object model lacks them or keeps them to itself (calc_application_settings).
+  void DefineSettings();
+  // The window members that change the office's windows, on the view's own interfaces (calc_window).
+  void DefineWindows();
   CalcContextPtr context_;
 };
 
@@ -124,6 +130,8 @@ class CalcWorkbooks : public NativeObject {
   InvokeStatus FindFallback(Variant& result) override;
   // Count, Item and Add, so that the workbooks are numbered in opening order.
   void DefineOrder();
+  // Gives the workbook just added the office's sheet count for new workbooks (only inside a Call).
+  void GiveNewSheets(WorkbookCore& core);
   CalcContextPtr context_;
 };
 

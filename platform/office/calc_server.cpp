@@ -192,6 +192,16 @@ CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context-
     return InvokeStatus::Ok;
   });
   DefineNativeGaps();
+  DefineSettings();
+  DefineWindows();
+}
+
+InvokeStatus CalcApplication::OnActiveCore(const std::function<void(WorkbookCore&)>& call) {
+  std::shared_ptr<WorkbookCore> core;
+  InvokeStatus status = context_->ActiveCore(core);
+  if (status != InvokeStatus::Ok) return status;
+  if (!core) return InvokeStatus::Exception;
+  return session_->Call([&] { call(*core); });
 }
 
 InvokeStatus CalcApplication::ActiveWorksheet(Variant& sheet) {

@@ -91,11 +91,15 @@ void CalcWorkbooks::DefineOrder() {
     result = Variant::Object(std::make_shared<CalcWorkbook>(context_, workbooks[i - 1]));
     return InvokeStatus::Ok;
   });
-  // The new workbook is numbered as soon as it exists, so that it comes after every earlier one.
+  // The new workbook is numbered as soon as it exists, so that it comes after every earlier one, and has
+  // the sheets that the application's setting asks for.
   Define("Add", MemberKind::Method, 1, [this](std::vector<InvokeArg>& args, Variant& result) {
     InvokeStatus status = Forward("Add", MemberKind::Method, args, result);
-    if (status == InvokeStatus::Ok) session_->Call([&] { context_->OpenWorkbooks(); });
-    return status;
+    if (status != InvokeStatus::Ok) return status;
+    return session_->Call([&] {
+      std::vector<std::shared_ptr<WorkbookCore>> workbooks = context_->OpenWorkbooks();
+      if (!workbooks.empty()) GiveNewSheets(*workbooks.back());
+    });
   });
 }
 

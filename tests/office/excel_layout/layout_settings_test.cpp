@@ -149,8 +149,13 @@ TEST_F(Layout, ApplicationSettings) {
   EXPECT_TRUE(app_.SetGridlinesHidden(2));
   EXPECT_EQ(app_.application->ReadObject("ActiveSheet").ReadText("Name"), "Second");
   EXPECT_FALSE(app_.application->ReadObject("ActiveWindow").ReadBool("DisplayGridlines"));
-  // SplitWindowAt is not run here: LibreOffice's window split ends the office now and then (its transcript
-  // is tested without an engine).
+  // On the frozen window the split moves and stays frozen.
+  app_.SplitWindowAt(1, 4, 3);
+  EXPECT_EQ(app_.application->ReadObject("ActiveSheet").ReadText("Name"), "First");
+  window = app_.application->ReadObject("ActiveWindow");
+  EXPECT_EQ(window.ReadNumber("SplitRow"), 4);
+  EXPECT_EQ(window.ReadNumber("SplitColumn"), 3);
+  EXPECT_TRUE(window.ReadBool("FreezePanes"));
   EXPECT_TRUE(app_.SetHeadingsHidden(2, false));
   EXPECT_TRUE(app_.application->ReadObject("ActiveWindow").ReadBool("DisplayHeadings"));
 }

@@ -100,6 +100,19 @@ sal_Int32 PrintedPages(const css::uno::Reference<css::frame::XModel>& model,
 InvokeStatus RangePageBreak(OfficeSession& session, const css::uno::Reference<css::table::XCellRange>& range,
                             const Variant* value, Variant& result);
 
+// Worksheet.Shapes: AddPicture(Filename, LinkToFile, SaveWithDocument, Left, Top, Width, Height) embeds the
+// picture on the sheet, SelectAll selects every shape of it in the view; the rest the object model's.
+std::shared_ptr<CalcNative> SheetShapes(std::shared_ptr<OfficeSession> session,
+                                        css::uno::Reference<css::frame::XModel> model,
+                                        css::uno::Reference<css::sheet::XSpreadsheet> sheet,
+                                        CalcNative::Finder finder);
+
+// Application.ActivePrinter on the printer of the document in front (model; without one the office's
+// default printer is read): read when value is null, else written, which takes only a printer the office
+// knows by that name.
+InvokeStatus ActivePrinter(OfficeSession& session, const css::uno::Reference<css::frame::XModel>& model,
+                           const Variant* value, Variant& result);
+
 // Worksheet.PrintOut: with no printer of the system (only the office's built-in one) the office would
 // report a print-out that never happens, so the call fails; with one it is the object model's (forward).
 InvokeStatus PrintOut(OfficeSession& session, const std::function<InvokeStatus()>& forward);
@@ -162,7 +175,7 @@ InvokeStatus PivotTableOf(std::shared_ptr<OfficeSession> session,
                           Variant& result);
 
 // Application.DisplayCommentIndicator read and written on the view of the document in front (which shows
-// the notes' marks or not: a read gives -1 or 0).
+// the notes' marks or not: a read gives -1 or 0); it fails with no document (model null).
 InvokeStatus CommentIndicator(OfficeSession& session, const css::uno::Reference<css::frame::XModel>& model,
                               const Variant* value, Variant& result);
 

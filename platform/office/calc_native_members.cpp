@@ -1,8 +1,8 @@
 // Where the spreadsheet objects take the members of calc_native.h: the application's Cells, page-count
-// macro and comment indicator, a sheet's Sort, Protect, Tab, PageSetup, PivotTables, DisplayPageBreaks,
-// ShowAllData, AutoFilterMode, StandardWidth, Hyperlinks, Protection, PrintOut and auditing marks, a range's
-// Borders, AdvancedFilter, RemoveDuplicates, Insert, Delete, Rows, Columns, Validation, PageBreak and
-// ShowPrecedents.
+// macro, active printer and comment indicator, a sheet's Sort, Protect, Tab, PageSetup, PivotTables,
+// DisplayPageBreaks, ShowAllData, AutoFilterMode, StandardWidth, Hyperlinks, Shapes, Protection, PrintOut and
+// auditing marks, a range's Borders, AdvancedFilter, RemoveDuplicates, Insert, Delete, Rows, Columns,
+// Validation, PageBreak and ShowPrecedents.
 #include <com/sun/star/sheet/XSheetFilterable.hpp>
 
 #include "platform/office/calc_cell_formats.h"
@@ -51,16 +51,21 @@ void CalcApplication::DefineNativeGaps() {
     if (status != InvokeStatus::Ok) return status;
     return ReadWith(sheet.AsObject(), "Cells", args, result);
   });
-  for (MemberKind kind : {MemberKind::PropertyGet, MemberKind::PropertyPut})
-    Define("DisplayCommentIndicator", kind, kind == MemberKind::PropertyPut ? 1 : 0,
-           [this, kind](std::vector<InvokeArg>& args, Variant& result) {
-             std::shared_ptr<WorkbookCore> core;
-             InvokeStatus status = context_->ActiveCore(core);
-             if (status != InvokeStatus::Ok) return status;
-             if (!core) return InvokeStatus::Exception;
-             const Variant* value = kind == MemberKind::PropertyPut ? &ArgAt(args, 0) : nullptr;
-             return CommentIndicator(*session_, core->model, value, result);
-           });
+  // Settings of the document in front, read (value null) and written on its model (null without one).
+  using Setting = InvokeStatus (*)(OfficeSession&, const css::uno::Reference<css::frame::XModel>&,
+                                   const Variant*, Variant&);
+  for (const auto& [name, setting] :
+       {std::pair<const char*, Setting>{"ActivePrinter", &ActivePrinter},
+        std::pair<const char*, Setting>{"DisplayCommentIndicator", &CommentIndicator}})
+    for (MemberKind kind : {MemberKind::PropertyGet, MemberKind::PropertyPut})
+      Define(name, kind, kind == MemberKind::PropertyPut ? 1 : 0,
+             [this, kind, setting = setting](std::vector<InvokeArg>& args, Variant& result) {
+               std::shared_ptr<WorkbookCore> core;
+               InvokeStatus status = context_->ActiveCore(core);
+               if (status != InvokeStatus::Ok) return status;
+               const Variant* value = kind == MemberKind::PropertyPut ? &ArgAt(args, 0) : nullptr;
+               return setting(*session_, core ? core->model : nullptr, value, result);
+             });
   // The object model answers every macro with 0; the page count of the active sheet is ours.
   Define("ExecuteExcel4Macro", MemberKind::Method, 1, [this](std::vector<InvokeArg>& args, Variant& result) {
     if (!IsPageCountMacro(ArgAt(args, 0)))
@@ -144,6 +149,10 @@ void CalcWorksheet::DefineNativeGaps() {
                SheetHyperlinks(session_, core_->document, ChildFinder(sheetFinder, "Hyperlinks")));
            return InvokeStatus::Ok;
          });
+  Define("Shapes", MemberKind::PropertyGet, 0, [this, sheetFinder](std::vector<InvokeArg>&, Variant& result) {
+    result = Variant::Object(SheetShapes(session_, core_->model, sheet_, ChildFinder(sheetFinder, "Shapes")));
+    return InvokeStatus::Ok;
+  });
   Define("Protection", MemberKind::PropertyGet, 0,
          [this, sheetFinder](std::vector<InvokeArg>&, Variant& result) {
            result = Variant::Object(SheetProtection(session_, sheetFinder));

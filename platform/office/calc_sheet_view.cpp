@@ -10,9 +10,11 @@ namespace uno = css::uno;
 
 namespace {
 
-// Writes the view's switch name when write is given, else reads it into flag; fails without a view.
+// Writes the view's switch name when write is given, else reads it into flag; fails without a document or
+// a view.
 InvokeStatus ViewSwitch(OfficeSession& session, const uno::Reference<css::frame::XModel>& model,
                         const char* name, bool write, bool& flag) {
+  if (!model.is()) return InvokeStatus::Exception;
   bool hasView = true;
   InvokeStatus status = session.Call([&] {
     uno::Reference<css::beans::XPropertySet> view(model->getCurrentController(), uno::UNO_QUERY);

@@ -31,6 +31,7 @@
 #include <com/sun/star/util/XMergeable.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
+#include <com/sun/star/view/XPrintable.hpp>
 #include <com/sun/star/view/XRenderable.hpp>
 
 #include "platform/office/document_store.h"
@@ -245,11 +246,22 @@ std::string WorkbookReader::ValidationFormula(int sheet, const std::string& addr
   return ToUtf8String(which == 1 ? condition->getFormula1() : condition->getFormula2());
 }
 
-int WorkbookReader::ShapeCount(int sheet) const {
-  uno::Reference<css::drawing::XDrawPagesSupplier> supplier(document_, uno::UNO_QUERY_THROW);
-  uno::Reference<css::container::XIndexAccess> page(supplier->getDrawPages()->getByIndex(sheet - 1),
-                                                    uno::UNO_QUERY_THROW);
-  return page->getCount();
+namespace {
+
+uno::Reference<css::container::XIndexAccess> DrawPage(
+    const uno::Reference<css::sheet::XSpreadsheetDocument>& document, int sheet) {
+  uno::Reference<css::drawing::XDrawPagesSupplier> supplier(document, uno::UNO_QUERY_THROW);
+  return uno::Reference<css::container::XIndexAccess>(supplier->getDrawPages()->getByIndex(sheet - 1),
+                                                      uno::UNO_QUERY_THROW);
+}
+
+}  // namespace
+
+int WorkbookReader::ShapeCount(int sheet) const { return DrawPage(document_, sheet)->getCount(); }
+
+uno::Reference<css::drawing::XShape> WorkbookReader::Shape(int sheet, int index) const {
+  return uno::Reference<css::drawing::XShape>(DrawPage(document_, sheet)->getByIndex(index),
+                                              uno::UNO_QUERY_THROW);
 }
 
 namespace {
@@ -292,6 +304,14 @@ std::string WorkbookReader::HeaderFooterText(int sheet, bool header, int part) c
 int WorkbookReader::PrintedPages(int sheet) const {
   uno::Reference<css::view::XRenderable> renderable(component_, uno::UNO_QUERY_THROW);
   return renderable->getRendererCount(uno::Any(Sheet(sheet)), {});
+}
+
+std::string WorkbookReader::PrinterName() const {
+  rtl::OUString name;
+  for (const css::beans::PropertyValue& property :
+       uno::Reference<css::view::XPrintable>(component_, uno::UNO_QUERY_THROW)->getPrinter())
+    if (property.Name == "Name") property.Value >>= name;
+  return ToUtf8String(name);
 }
 
 std::string WorkbookReader::CommentText(int sheet, const std::string& address) const {

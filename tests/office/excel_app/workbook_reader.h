@@ -3,6 +3,7 @@
 #pragma once
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/drawing/XShape.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
@@ -67,8 +68,10 @@ class WorkbookReader {
   // Its condition: the operator (css::sheet::ConditionOperator) and the first or second formula.
   int ValidationOperator(int sheet, const std::string& address) const;
   std::string ValidationFormula(int sheet, const std::string& address, int which) const;
-  // The number of drawing objects on the sheet (pictures, auditing arrows and circles ...).
+  // The number of drawing objects on the sheet (pictures, auditing arrows and circles ...), and one of them
+  // (0-based).
   int ShapeCount(int sheet) const;
+  css::uno::Reference<css::drawing::XShape> Shape(int sheet, int index) const;
   // The sheet's first print area in A1 form ("" without one) and its title rows ("" when none repeat;
   // "1:2" for the first two rows).
   std::string PrintArea(int sheet) const;
@@ -77,6 +80,8 @@ class WorkbookReader {
   std::string HeaderFooterText(int sheet, bool header, int part) const;
   // The number of pages the sheet prints as.
   int PrintedPages(int sheet) const;
+  // The name of the printer the document prints on.
+  std::string PrinterName() const;
 
  private:
   css::uno::Reference<css::beans::XPropertySet> Range(int sheet, const std::string& address) const;

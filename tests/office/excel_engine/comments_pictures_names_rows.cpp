@@ -50,10 +50,14 @@ const EngineRow kRows[] = {
     {"AddTransparentPicture",
      [](EngineTable& t) {
        Text file = FromUtf8(StorePicture(t));
-       // The office's shapes take no picture file: every step fails and the sheet stays empty.
        t.Excel().AddTransparentPicture(2, file, 0xFFFFFF);
+       ASSERT_EQ(t.Read().ShapeCount(2), 1);
+       EXPECT_EQ(t.Read().ShapeCount(1), 0);
+       const auto size = t.Read().Shape(2, 0)->getSize();  // 200 points square
+       EXPECT_NEAR(size.Width, 7056, 2);
+       EXPECT_NEAR(size.Height, 7056, 2);
+       // The office knows no transparent colour for a picture: that last step fails.
        EXPECT_NE(AutomationLastError(), 0);
-       EXPECT_EQ(t.Read().ShapeCount(2), 0);
      }},
     {"AddDefinedName",
      [](EngineTable& t) {

@@ -118,18 +118,24 @@ const EngineRow kRows[] = {
      }},
     {"GetActivePrinter",
      [](EngineTable& t) {
-       EXPECT_EQ(ToUtf8(t.Excel().GetActivePrinter()), "");  // the object model has no printer
-       EXPECT_NE(AutomationLastError(), 0);
+       EXPECT_EQ(ToUtf8(t.Excel().GetActivePrinter()), t.Read().PrinterName());
+       EXPECT_FALSE(t.Read().PrinterName().empty());
      }},
     {"GetActivePrinter2",
      [](EngineTable& t) {
-       EXPECT_EQ(ToUtf8(t.Excel().GetActivePrinter2()), "");
-       EXPECT_NE(AutomationLastError(), 0);
+       EXPECT_EQ(ToUtf8(t.Excel().GetActivePrinter2()), t.Read().PrinterName());
+       CloseAllDocuments(t.Office());  // without a workbook, the office's default printer
+       EXPECT_FALSE(t.Excel().GetActivePrinter2().empty());
+       EXPECT_EQ(AutomationLastError(), 0);
      }},
     {"SetActivePrinter",
      [](EngineTable& t) {
-       Text name = "PDF";
-       EXPECT_FALSE(t.Excel().SetActivePrinter(name));
+       Text unknown = T("没有这台打印机");
+       EXPECT_FALSE(t.Excel().SetActivePrinter(unknown));
+       EXPECT_NE(t.Read().PrinterName(), "没有这台打印机");
+       Text known = FromUtf8(t.Read().PrinterName());
+       EXPECT_TRUE(t.Excel().SetActivePrinter(known));
+       EXPECT_EQ(t.Read().PrinterName(), ToUtf8(known));
      }},
     {"GetDisplayPageBreaks",
      [](EngineTable& t) {

@@ -291,6 +291,13 @@ std::string WorkbookReader::TitleRows(int sheet) const {
   return std::to_string(rows.StartRow + 1) + ":" + std::to_string(rows.EndRow + 1);
 }
 
+std::string WorkbookReader::TitleColumns(int sheet) const {
+  uno::Reference<css::sheet::XPrintAreas> areas(Sheet(sheet), uno::UNO_QUERY_THROW);
+  if (!areas->getPrintTitleColumns()) return "";
+  const css::table::CellRangeAddress columns = areas->getTitleColumns();
+  return ColumnLetters(columns.StartColumn) + ":" + ColumnLetters(columns.EndColumn);
+}
+
 std::string WorkbookReader::HeaderFooterText(int sheet, bool header, int part) const {
   uno::Reference<css::sheet::XHeaderFooterContent> content(
       PageStyleProperty(sheet, header ? "RightPageHeaderContent" : "RightPageFooterContent"),

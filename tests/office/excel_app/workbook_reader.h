@@ -76,6 +76,8 @@ class WorkbookReader {
   // "1:2" for the first two rows).
   std::string PrintArea(int sheet) const;
   std::string TitleRows(int sheet) const;
+  // Its title columns ("A:B" for the first two; "" when none repeat).
+  std::string TitleColumns(int sheet) const;
   // The text of the left, centre or right part (0, 1, 2) of the sheet's header or footer.
   std::string HeaderFooterText(int sheet, bool header, int part) const;
   // The number of pages the sheet prints as.

@@ -57,8 +57,13 @@ const EngineRow kRows[] = {
        EXPECT_TRUE(Page<bool>(t, 1, "PrintGrid"));
        EXPECT_TRUE(Page<bool>(t, 1, "PrintHeaders"));
        EXPECT_FALSE(Page<bool>(t, 1, "PrintDownFirst"));
-       Text two = "1:2";
-       t.Excel().SetPrintOptions({}, two, {}, {}, {}, {}, {}, {}, {}, {}, 1);
+       Text two = "1:2", columns = "$A:$B";
+       t.Excel().SetPrintOptions({}, two, columns, {}, {}, {}, {}, {}, {}, {}, 1);
+       EXPECT_EQ(t.Read().TitleRows(1), "1:2");
+       EXPECT_EQ(t.Read().TitleColumns(1), "A:B");
+       Text bad = T("第一行");
+       t.Excel().SetPrintOptions({}, bad, {}, {}, {}, {}, {}, {}, {}, {}, 1);
+       EXPECT_NE(AutomationLastError(), 0);  // no rows named: refused, the titles stay
        EXPECT_EQ(t.Read().TitleRows(1), "1:2");
        Text none = "";
        t.Excel().SetPrintOptions({}, none, {}, {}, {}, {}, {}, {}, {}, {}, 1);

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <rtl/digest.h>
 #include <atomic>
 #include <com/sun/star/connection/ConnectionSetupException.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "platform/office/office_connection.h"
+#include "platform/office/office_leftovers.h"
 #include "platform/office/office_profile.h"
 #include "platform/office/office_settings.h"
 
@@ -33,12 +33,6 @@ namespace rc {
 namespace uno = css::uno;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
-
-namespace {
-
-rtl::OUString U(const std::string& s) { return rtl::OUString(s.data(), s.size(), RTL_TEXTENCODING_UTF8); }
-
-}  // namespace
 
 // Without the office's type libraries the client knows only the base types, and the first object-model type
 // that crosses the bridge would drop the connection. The bridge writes to the office's pipe without guarding
@@ -64,16 +58,12 @@ uno::Reference<uno::XComponentContext> LocalOfficeContext() {
 
 namespace {
 
-std::string PipeFile(const std::string& name) {
-  return "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + name;
-}
-
 std::string UniquePipeName() {
   static std::atomic<int> counter{0};
   std::random_device random;
   char buffer[96];
-  snprintf(buffer, sizeof buffer, "rowcaster-%d-%d-%08x", static_cast<int>(getpid()), ++counter, random());
-  return buffer;
+  snprintf(buffer, sizeof buffer, "-%d-%08x", ++counter, random());
+  return kPipePrefix + OwnerTag() + buffer;
 }
 
 }  // namespace
@@ -343,20 +333,7 @@ void OfficeProcess::Stop() {
 
 std::string OfficeProcess::PipePath() const { return PipeFile(pipeName_); }
 
-// The office's own single-instance pipe is named after the MD5 of its profile URL (UTF-16, bytes in unpadded
-// hex); a killed office leaves it behind.
-std::string OfficeProcess::InstancePipePath() const {
-  rtl::OUString url = U(ProfileUrl(profileDir_));
-  sal_uInt8 digest[RTL_DIGEST_LENGTH_MD5];
-  rtl_digest_MD5(url.getStr(), url.getLength() * sizeof(sal_Unicode), digest, sizeof digest);
-  std::string hash;
-  char hex[4];
-  for (sal_uInt8 byte : digest) {
-    snprintf(hex, sizeof hex, "%x", byte);
-    hash += hex;
-  }
-  return PipeFile("SingleOfficeIPC_" + hash);
-}
+std::string OfficeProcess::InstancePipePath() const { return InstancePipeFile(profileDir_); }
 
 void OfficeProcess::Cleanup() {
   std::error_code ec;

@@ -1,5 +1,7 @@
 #include "platform/office/office_profile.h"
 
+#include "platform/office/office_leftovers.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -114,8 +116,10 @@ std::shared_ptr<OfficeRunFolder> OfficeRunFolder::Get() {
   static std::shared_ptr<OfficeRunFolder> folder;
   std::lock_guard lock(mutex);
   if (!folder) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/rowcaster-office-XXXXXX";
+    // A program that was killed could not remove its folder and pipes; the first office of a run clears
+    // those of every run that has ended. The owner tag in the name lets later runs do the same for this one.
+    RemoveLeftoversOfEndedRuns();
+    std::string pattern = TemporaryFolder() + "/" + kRunFolderPrefix + OwnerTag() + "-XXXXXX";
     if (!mkdtemp(pattern.data())) return nullptr;
     folder = std::make_shared<OfficeRunFolder>(pattern);
   }

@@ -1,14 +1,22 @@
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <vector>
 
+#include "platform/office/office_leftovers.h"
 #include "platform/office/office_process.h"
 #include "platform/office/office_settings.h"
+
+extern char** environ;
 
 namespace rc {
 namespace {
@@ -104,6 +112,139 @@ TEST_F(OfficeProcessTest, KilledOfficeIsNoticedAndReaped) {
   EXPECT_FALSE(std::filesystem::exists(office->ProfileDir()));
   EXPECT_FALSE(std::filesystem::exists(office->PipePath()));
   EXPECT_FALSE(std::filesystem::exists(office->InstancePipePath()));
+}
+
+namespace fs = std::filesystem;
+
+// The id of a process that has just ended (and been reaped), so that no process has it for now.
+pid_t EndedProcessId() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// The leftovers of a run whose owner tag is tag: a run folder with one profile, the profile's
+// single-instance pipe and a pipe of ours (plain files stand in for the sockets).
+struct MadeLeftovers {
+  std::string folder, instancePipe, pipe;
+  explicit MadeLeftovers(const std::string& tag) {
+    folder = TemporaryFolder() + "/" + kRunFolderPrefix + tag + "-test" + std::to_string(getpid());
+    fs::create_directories(folder + "/profile-1/user");
+    std::ofstream(folder + "/profile-1/user/registrymodifications.xcu") << "<oor:items/>";
+    instancePipe = InstancePipeFile(folder + "/profile-1");
+    std::ofstream{instancePipe};
+    pipe = PipeFile(kPipePrefix + tag + "-1-0000abcd");
+    std::ofstream{pipe};
+  }
+  ~MadeLeftovers() {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::remove(instancePipe, ec);
+    fs::remove(pipe, ec);
+  }
+  bool AllThere() const { return fs::exists(folder) && fs::exists(instancePipe) && fs::exists(pipe); }
+  bool AllGone() const { return !fs::exists(folder) && !fs::exists(instancePipe) && !fs::exists(pipe); }
+};
+
+// Only a process that has ended loses its leftovers: the id it had may now name another process, so the
+// start time recorded with it decides.
+TEST(OfficeLeftovers, OnlyThoseOfEndedProcessesAreRemoved) {
+  const std::string own = OwnerTag();
+  const std::string pid = own.substr(0, own.find('.'));
+  const std::string start = own.substr(own.find('.') + 1);
+  struct Case {
+    const char* what;
+    std::string tag;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"this running process", own, false},
+      {"another running process", OwnerTagOf(getppid()), false},
+      {"an id no process has", std::to_string(EndedProcessId()) + "." + start, true},
+      {"an id given anew since", pid + "." + std::to_string(std::stoull(start) + 1), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MadeLeftovers leftovers(c.tag);
+    ASSERT_TRUE(leftovers.AllThere());
+    RemoveLeftoversOfEndedRuns();
+    if (c.removed)
+      EXPECT_TRUE(leftovers.AllGone());
+    else
+      EXPECT_TRUE(leftovers.AllThere());
+  }
+  // Names of another form are not ours to judge.
+  const std::string foreign = TemporaryFolder() + "/" + kRunFolderPrefix + "AbC123";
+  fs::create_directories(foreign);
+  RemoveLeftoversOfEndedRuns();
+  EXPECT_TRUE(fs::exists(foreign));
+  fs::remove_all(foreign);
+}
+
+// A program of ours with one office running, started as its own process, and what it says of its traces.
+struct Program {
+  pid_t pid = -1;
+  std::string folder, profile, pipe, instancePipe;
+  std::vector<std::string> Traces() const { return {folder, profile, pipe, instancePipe}; }
+};
+
+Program StartProgram() {
+  Program program;
+  int out[2];
+  if (pipe(out) != 0) return program;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  char path[] = RC_LEFTOVER_CHILD;
+  char* argv[] = {path, nullptr};
+  if (posix_spawn(&program.pid, path, &actions, nullptr, argv, environ) != 0) program.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string told;
+  char buffer[4096];
+  ssize_t n;
+  while (std::count(told.begin(), told.end(), '\n') < 4 && (n = read(out[0], buffer, sizeof buffer)) > 0)
+    told.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  std::istringstream lines(told);
+  std::string officePid;
+  std::getline(lines, officePid);
+  std::getline(lines, program.profile);
+  std::getline(lines, program.pipe);
+  std::getline(lines, program.instancePipe);
+  program.folder = fs::path(program.profile).parent_path().string();
+  return program;
+}
+
+void Kill(const Program& program) {
+  kill(program.pid, SIGKILL);
+  waitpid(program.pid, nullptr, 0);
+}
+
+// A program killed with its office running: the office ends with it, but the run folder with the profile and
+// both pipes stay, until the first office of the next program clears them; the offices of running programs
+// keep theirs.
+TEST(OfficeLeftovers, AKilledProgramsFolderAndPipesAreRemovedWhenTheNextStarts) {
+  auto running = OfficeProcess::Start();
+  ASSERT_TRUE(running);
+  const Program killed = StartProgram();
+  ASSERT_FALSE(killed.instancePipe.empty());
+  Kill(killed);
+  for (const std::string& trace : killed.Traces()) EXPECT_TRUE(fs::exists(trace)) << trace;
+
+  const Program next = StartProgram();
+  ASSERT_FALSE(next.instancePipe.empty());
+  for (const std::string& trace : killed.Traces()) EXPECT_FALSE(fs::exists(trace)) << trace;
+  for (const std::string& trace : next.Traces()) EXPECT_TRUE(fs::exists(trace)) << trace;
+  EXPECT_TRUE(running->Alive());
+  for (const std::string& trace : {running->ProfileDir(), running->PipePath(), running->InstancePipePath()})
+    EXPECT_TRUE(fs::exists(trace)) << trace;
+
+  Kill(next);
+  RemoveLeftoversOfEndedRuns();
+  for (const std::string& trace : next.Traces()) EXPECT_FALSE(fs::exists(trace)) << trace;
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include <com/sun/star/sheet/XViewSplitable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 
-#include <algorithm>
-
 #include "platform/office/calc_native.h"
 #include "platform/office/calc_objects.h"
 #include "platform/office/view_command.h"
@@ -46,15 +44,14 @@ PaneState PanesOf(const uno::Reference<css::frame::XController>& view) {
 void SplitAt(const uno::Reference<uno::XComponentContext>& context,
              const uno::Reference<css::frame::XController>& view, sal_Int32 column, sal_Int32 row) {
   uno::Reference<css::sheet::XViewSplitable>(view, uno::UNO_QUERY_THROW)->splitAtPosition(0, 0);
-  if (column <= 0 && row <= 0) return;
+  if (column == 0 && row == 0) return;
   uno::Reference<css::sheet::XViewPane> pane(view, uno::UNO_QUERY_THROW);
   pane->setFirstVisibleColumn(0);
   pane->setFirstVisibleRow(0);
   uno::Reference<css::view::XSelectionSupplier> selection(view, uno::UNO_QUERY_THROW);
   const uno::Any kept = selection->getSelection();
   uno::Reference<css::sheet::XSpreadsheetView> sheetView(view, uno::UNO_QUERY_THROW);
-  selection->select(
-      uno::Any(sheetView->getActiveSheet()->getCellByPosition(std::max(column, 0), std::max(row, 0))));
+  selection->select(uno::Any(sheetView->getActiveSheet()->getCellByPosition(column, row)));
   ViewCommand(context, view, ".uno:SplitWindow").Run();
   selection->select(kept);
 }

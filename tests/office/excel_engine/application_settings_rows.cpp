@@ -213,10 +213,22 @@ const EngineRow kRows[] = {
     // The display of the active window.
     {"FreezePanesAt",
      [](EngineTable& t) {
-       t.Excel().FreezePanesAt(0, 3, 2, true);
+       t.Excel().FreezePanesAt(0, 3, 2, true);  // two rows and one column stay
        Panes panes = View(t).ViewPanes();
        EXPECT_TRUE(panes.frozen);
        EXPECT_EQ(panes.row, 2);
+       EXPECT_EQ(panes.column, 1);
+       // Row and column omitted leave the split where it is; freeze omitted unfreezes it.
+       t.Excel().FreezePanesAt(0);
+       panes = View(t).ViewPanes();
+       EXPECT_FALSE(panes.frozen);
+       EXPECT_TRUE(panes.split);
+       EXPECT_EQ(panes.row, 2);
+       EXPECT_EQ(panes.column, 1);
+       t.Excel().FreezePanesAt(0, 5, {}, true);
+       panes = View(t).ViewPanes();
+       EXPECT_TRUE(panes.frozen);
+       EXPECT_EQ(panes.row, 4);
        EXPECT_EQ(panes.column, 1);
      }},
     {"SplitWindowAt",
@@ -228,6 +240,13 @@ const EngineRow kRows[] = {
        EXPECT_FALSE(panes.frozen);
        EXPECT_EQ(panes.row, 3);
        EXPECT_EQ(panes.column, 2);
+       t.Excel().SplitWindowAt(2, 5);  // the column omitted: split after five rows only
+       panes = View(t).ViewPanes();
+       EXPECT_TRUE(panes.split);
+       EXPECT_EQ(panes.row, 5);
+       EXPECT_EQ(panes.column, 0);
+       t.Excel().SplitWindowAt(2);  // both omitted: no split
+       EXPECT_FALSE(View(t).ViewPanes().split);
      }},
     {"SetGridlinesHidden",
      [](EngineTable& t) {

@@ -1,13 +1,14 @@
 #include "platform/office/document_store.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <osl/file.hxx>
-#include <random>
 
 #include "platform/office/office_session.h"
 #include "platform/office/uno_properties.h"
@@ -42,24 +43,31 @@ InvokeStatus StoreDocument(OfficeSession& session, const uno::Reference<css::fra
   std::string filter = FilterForPath(path);
   if (filter.empty() || !document.is()) return InvokeStatus::Exception;
   fs::path target = fs::absolute(fs::path(path)).lexically_normal();
-  std::random_device random;
-  fs::path temp = target.parent_path() /
-                  (".~" + target.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp");
-  // The temporary file is made here first, without a call into the office: that reserves its name and
-  // proves the folder takes new files. The office would create a missing folder, and its Word 97 and
+  // The office writes into a private folder of ours beside the target, under a short name, so a target
+  // name of any length the file system takes fits, and whatever a failed store leaves (the office's own
+  // temporary files too) goes with that folder. Making it here, without a call into the office, proves
+  // the target folder takes new entries: the office would create a missing folder, and its Word 97 and
   // Excel 97 exports never return from a file they cannot write.
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return InvokeStatus::Exception;
-  close(fd);
-  const uno::Sequence<css::beans::PropertyValue> props =
-      Properties({{"FilterName", uno::Any(FromUtf8String(filter))}, {"Overwrite", uno::Any(true)}});
-  InvokeStatus status = session.Call([&] { document->storeToURL(FileUrl(temp.string()), props); });
-  std::error_code ec;
-  if (status == InvokeStatus::Ok) {
-    fs::rename(temp, target, ec);
-    if (ec) status = InvokeStatus::Exception;
+  std::string pattern = (target.parent_path() / ".~rc-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return InvokeStatus::Exception;
+  const fs::path folder = pattern;
+  const fs::path temp = folder / ("d" + target.extension().string());
+  // A new file gets the mode the user's umask gives; the office's store would leave its own private one.
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  struct stat created {};
+  const bool made = fd >= 0 && fstat(fd, &created) == 0;
+  if (fd >= 0) close(fd);
+  InvokeStatus status = InvokeStatus::Exception;
+  if (made) {
+    const uno::Sequence<css::beans::PropertyValue> props =
+        Properties({{"FilterName", uno::Any(FromUtf8String(filter))}, {"Overwrite", uno::Any(true)}});
+    status = session.Call([&] { document->storeToURL(FileUrl(temp.string()), props); });
   }
-  if (status != InvokeStatus::Ok) fs::remove(temp, ec);
+  if (status == InvokeStatus::Ok &&
+      (chmod(temp.c_str(), created.st_mode & 07777) != 0 || rename(temp.c_str(), target.c_str()) != 0))
+    status = InvokeStatus::Exception;
+  std::error_code ec;
+  fs::remove_all(folder, ec);
   return status;
 }
 

@@ -1,5 +1,6 @@
-// Storing a document under a path with the filter its extension names, through a temporary file in the
-// target folder that is renamed into place, so no half-written file ever stands under the final name.
+// Storing a document under a path with the filter its extension names, through a temporary file in a
+// private folder beside the target that is renamed into place, so no half-written file ever stands under
+// the final name and a failed store leaves nothing behind.
 #pragma once
 
 #include <com/sun/star/frame/XStorable.hpp>
@@ -14,7 +15,7 @@ class OfficeSession;
 // The export filter for the extension of path (".xlsx", ".xls", ".docx", ".doc", ...); "" for none we know.
 std::string FilterForPath(const std::string& path);
 
-// path is UTF-8. Ok, or the failure of the store.
+// path is UTF-8. Ok, or the failure of the store. The stored file gets the mode the umask gives a new file.
 InvokeStatus StoreDocument(OfficeSession& session, const css::uno::Reference<css::frame::XStorable>& document,
                            const std::string& path);
 

@@ -317,6 +317,26 @@ TEST_F(WordServerTest, SaveAsIntoAFolderThatCannotTakeItFailsLeavingNothing) {
   EXPECT_TRUE(fs::exists(Path("after.doc")));
 }
 
+// A text the office's Word 97 export ends on: the store fails, and neither a file of ours nor one of the
+// office's own is left in the folder.
+TEST_F(WordServerTest, AStoreThatEndsTheOfficeLeavesNothingInTheFolder) {
+  TemplateSpec plain;
+  plain.paragraphs = {{Plain("x#B#y")}};
+  ASSERT_TRUE(fixture_->Make(plain, Path("plain.doc"), "MS Word 97"));
+  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ComObject document = Open(Path("plain.doc"));
+  EXPECT_EQ(ReplaceInDocument(document, "#B#",
+                              "a\x07"
+                              "b",
+                              10),
+            1);
+  const fs::path folder = *dir_ / "ended";
+  fs::create_directories(folder);
+  document.Call("SaveAs", {FromUtf8((folder / "out.doc").string())});
+  EXPECT_NE(AutomationLastError(), 0);
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
 TEST_F(WordServerTest, DocumentsAddOpenCountAndClose) {
   ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
   ComObject documents = app_.ReadObject("Documents");

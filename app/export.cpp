@@ -96,16 +96,58 @@ void Lock(const Window& w, const Block& block) {
   w.Get<ProcessBar>(T("进度条1")).SetMaximum(block.Count());
 }
 
-// A name that an earlier row of this run has written gets " (2)", " (3)" ..., so no document of the run
-// replaces another.
-Text UnusedName(const Text& name, const std::set<Text>& written) {
-  Text unused = name;
-  for (int n = 2; written.count(unused); ++n) unused = name + " (" + ToText(n) + ")";
-  return unused;
+// A cell's text as a document can hold it: without the control characters but TAB, LF and CR. The word
+// processor keeps some of them as marks of its own and ends on them; its Word 97 files drop the others
+// or turn them into other characters.
+Text DocumentText(const Text& cell) {
+  Text text;
+  for (size_t i = 0; i < cell.size();) {
+    const int n = UnitLength(cell, i);
+    const unsigned char c = static_cast<unsigned char>(cell[i]);
+    if (n > 1 || c >= 0x20 || c == '\t' || c == '\n' || c == '\r') text.append(cell, i, n);
+    i += n;
+  }
+  return text;
+}
+
+// Delimits the placeholder of a column's text ("\x10B\x10"): a control character, so neither a mark nor
+// a document text can hold it or form it.
+constexpr char kPlaceholderEnd[] = "\x10";
+
+// Whether text, in place of column's mark, could become part of the mark of a later column of the block
+// ("#X#", found in any case): through a "#" of its own, or as the letter between two "#" of the
+// template: one letter, or one character outside GBK, which a search that ignores case may take for a
+// letter (the Kelvin sign for K). An empty text joins its neighbours, but they form a mark only where
+// marks of the template overlap.
+bool MayJoinALaterMark(const Text& text, int column, const Block& block) {
+  if (column >= block.endColumn) return false;
+  if (text.find('#') != Text::npos) return true;
+  if (text.size() == 1) {
+    const int letter = ColumnNumber(ToUpper(text));
+    return letter > column && letter <= block.endColumn;
+  }
+  return text.size() == 4 && static_cast<unsigned char>(text[0]) >= 0x81 && text[1] >= '0' && text[1] <= '9';
 }
 
 Text PathOf(const Text& folder, const Text& name) {
   return folder + (RightPart(folder, 1) == "/" ? "" : "/") + name + ".doc";
+}
+
+// The name of a row's document in the folder: cut to what the file system takes, then, where an earlier
+// row of this run has written it or it leads to the template or the workbook, with " (2)", " (3)" ... so
+// no document of the run replaces another or the files the run reads.
+Text UnusedName(const Text& folder, const Text& name, const std::set<Text>& written) {
+  const Text base = FitFileName(folder, name, ".doc");
+  auto taken = [&](const Text& candidate) {
+    const Text path = PathOf(folder, candidate);
+    return written.count(candidate) || SameFile(path, WordTemplatePath) || SameFile(path, WorkbookPath);
+  };
+  Text unused = base;
+  for (int n = 2; taken(unused); ++n) {
+    const Text suffix = " (" + ToText(n) + ")";
+    unused = FitFileName(folder, base, suffix + ".doc") + suffix;
+  }
+  return unused;
 }
 
 // "5、9、12至20": the rows in order, runs of adjacent rows as their first and last.
@@ -159,7 +201,8 @@ void ExportRows(const Event& event) {
   for (int i = 1; i <= block.Count(); ++i) {
     const int r = block.startRow + i - 1;
     bool nameFailed = false;
-    const Text name = UnusedName(RowFileName(w, i, block.Count(), r, Sheet(w), &nameFailed), written);
+    const Text name =
+        UnusedName(block.folder, RowFileName(w, i, block.Count(), r, Sheet(w), &nameFailed), written);
     const Text path = PathOf(block.folder, name);
     // Every cell is read before the template is opened: a spreadsheet office that has ended fails each
     // read at once, and such a row costs no work in the word processor.
@@ -174,10 +217,24 @@ void ExportRows(const Event& event) {
       word.SetApplicationVisible(false);
       ProcessEvents();
       if (!open) return;
+      // A text that could become part of a later column's mark goes in through a placeholder, once every
+      // mark is replaced: no text that a cell brought in is replaced again, whatever the columns hold.
+      std::vector<std::pair<Text, Text>> deferred;  // placeholder, text
       for (int c = block.startColumn; c <= block.endColumn; ++c) {
-        Text& cell = cells[c - block.startColumn];
+        Text cell = DocumentText(cells[c - block.startColumn]);
         Text mark = "#" + ColumnLetters[c - 1] + "#";
-        ReplaceInDocument(documents, mark, cell, 10);
+        if (MayJoinALaterMark(cell, c, block)) {
+          Text placeholder = kPlaceholderEnd + ColumnLetters[c - 1] + kPlaceholderEnd;
+          if (ReplaceInDocument(documents, mark, placeholder, 10) > 0)
+            deferred.emplace_back(placeholder, cell);
+        } else {
+          ReplaceInDocument(documents, mark, cell, 10);
+        }
+        ProcessEvents();
+        if (!open) return;
+      }
+      for (auto& [placeholder, cell] : deferred) {
+        ReplaceInDocument(documents, placeholder, cell, 10);
         ProcessEvents();
         if (!open) return;
       }

@@ -6,5 +6,6 @@ std::unique_ptr<ExcelApp> ExcelInstance;
 std::vector<Text> SheetNames;
 std::vector<Text> ColumnLetters;
 Text WordTemplatePath;
+Text WorkbookPath;
 
 }  // namespace rc

@@ -17,5 +17,7 @@ extern std::vector<Text> SheetNames;
 extern std::vector<Text> ColumnLetters;
 // The full path of the Word template picked last that opened; empty until then.
 extern Text WordTemplatePath;
+// The full path of the workbook picked last that opened; empty until then.
+extern Text WorkbookPath;
 
 }  // namespace rc

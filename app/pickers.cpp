@@ -64,6 +64,7 @@ void PickExcelTemplate(const Event& event) {
     return;
   }
   workbook.Clear();
+  WorkbookPath = path;
   name.SetTextColor(0x8000);
   name.SetContent(ExcelInstance->GetActiveWorkbookName());
   ExcelInstance->GetSheetNames(SheetNames);

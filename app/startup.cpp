@@ -21,6 +21,7 @@ void InitGlobals() {
   SheetNames = {};
   ColumnLetters = {};
   WordTemplatePath = {};
+  WorkbookPath = {};
 }
 
 void ReleaseGlobals() {
@@ -29,6 +30,7 @@ void ReleaseGlobals() {
   std::vector<Text>().swap(SheetNames);
   std::vector<Text>().swap(ColumnLetters);
   Text().swap(WordTemplatePath);
+  Text().swap(WorkbookPath);
 }
 
 int InitModule1() { return 0; }

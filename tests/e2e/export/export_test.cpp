@@ -2,11 +2,13 @@
 // as a user drives them (scripted dialogs only), a workbook and a template made by the test, and every output
 // document read back.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -33,10 +35,10 @@ using Texts = std::vector<Text>;
 FixtureCell Number(std::string a, double v) { return {std::move(a), Kind::Number, v, "", ""}; }
 FixtureCell Words(std::string a, std::string t) { return {std::move(a), Kind::Text, 0, std::move(t), ""}; }
 
-// 300 bytes on disk: too long for a file name.
-std::string LongName() {
+// n times "长", 3 bytes each on disk.
+std::string LongName(int n = 100) {
   std::string name;
-  for (int i = 0; i < 100; ++i) name += "长";
+  for (int i = 0; i < n; ++i) name += "长";
   return name;
 }
 
@@ -86,15 +88,13 @@ class ExportEndToEnd : public ProgramTest {
     ASSERT_TRUE(testing::MakeWorkbook(testing::ProcessOf(ExcelInstance->GetApplication()), Workbook(),
                                       {{"名单", cells}}));
   }
-  std::string Workbook() const { return folder_.Path("名单.xlsx"); }
+  std::string Workbook() const { return folder_.Path(workbookName_); }
   std::string Template() const { return folder_.Path(templateName_); }
 
   // The writer office of the test itself starts here: it makes the template and reads the documents back.
+  // name may lead into a folder ("输出/模板.doc").
   void MakeTemplate(const std::string& name = "通知模板.docx",
                     const std::string& filter = "MS Word 2007 XML") {
-    templateName_ = name;
-    writer_ = std::make_unique<test::WriterFixture>();
-    ASSERT_TRUE(writer_->Ready());
     test::TemplateSpec spec;
     spec.paragraphs = {
         {test::Plain("姓名："), test::Bold("#B#"), test::Plain("，电话："), test::Underlined("#C#")},
@@ -103,6 +103,12 @@ class ExportEndToEnd : public ProgramTest {
     spec.tableRows = 1;
     spec.tableColumns = 2;
     spec.cells = {{test::Bold("#B#")}, {test::Plain("#D#")}};
+    MakeTemplate(spec, name, filter);
+  }
+  void MakeTemplate(const test::TemplateSpec& spec, const std::string& name, const std::string& filter) {
+    templateName_ = name;
+    writer_ = std::make_unique<test::WriterFixture>();
+    ASSERT_TRUE(writer_->Ready());
     ASSERT_TRUE(writer_->Make(spec, Template(), filter));
   }
 
@@ -115,16 +121,26 @@ class ExportEndToEnd : public ProgramTest {
   }
 
   // The workbook, the template and the save folder, as the user picks them.
-  void Pick() {
+  void Pick() { Pick(Workbook(), Template(), out_); }
+  void Pick(const std::string& workbook, const std::string& templ, const std::string& folder) {
     LoadMain();
-    dialogs_->AnswerOpenFile(FromUtf8(Workbook()));
+    dialogs_->AnswerOpenFile(FromUtf8(workbook));
     DoubleClick("图片框1");
-    ASSERT_EQ(Get<EditBox>("编辑框1").Content(), T("名单.xlsx"));
-    dialogs_->AnswerOpenFile(FromUtf8(Template()));
+    ASSERT_EQ(Get<EditBox>("编辑框1").Content(), T(std::filesystem::path(workbook).filename().string()));
+    dialogs_->AnswerOpenFile(FromUtf8(templ));
     DoubleClick("图片框2");
-    ASSERT_EQ(Get<EditBox>("编辑框2").Content(), T(templateName_));
-    dialogs_->AnswerBrowseForFolder(FromUtf8(out_));
+    ASSERT_EQ(Get<EditBox>("编辑框2").Content(), T(std::filesystem::path(templ).filename().string()));
+    dialogs_->AnswerBrowseForFolder(FromUtf8(folder));
     ClickControl(Get<Control>("按钮1"));
+  }
+
+  // Every entry of the output folder, hidden ones and folders too.
+  std::vector<std::string> OutputEntries() const {
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(out_))
+      entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    return entries;
   }
 
   // Rows first to last of columns B to F, entered by hand.
@@ -157,6 +173,7 @@ class ExportEndToEnd : public ProgramTest {
   std::string out_;
   std::unique_ptr<test::WriterFixture> writer_;
   std::string templateName_ = "通知模板.docx";
+  std::string workbookName_ = "名单.xlsx";
 };
 
 TEST_F(ExportEndToEnd, EveryRowBecomesADocumentWithItsCellsInPlaceOfTheMarks) {
@@ -179,9 +196,12 @@ TEST_F(ExportEndToEnd, EveryRowBecomesADocumentWithItsCellsInPlaceOfTheMarks) {
   Prepare(2, 6);
   const Text message = Run();
 
-  EXPECT_EQ(message, T("已成功导出。4个文件\r\n以下1行未能导出：第6行"));
+  EXPECT_EQ(message, T("已成功导出。5个文件"));
   EXPECT_EQ(Get<Label>("标签19").Caption(), "5 / 5");
-  EXPECT_EQ(OutputFiles(), (std::vector<std::string>{"张三 (2).doc", "张三.doc", "李四.doc", "甲_乙.doc"}));
+  // A name too long for the file system is cut to fit.
+  const std::string longName = LongName(), cut = LongName(83) + ".doc";
+  EXPECT_EQ(OutputFiles(),
+            (std::vector<std::string>{"张三 (2).doc", "张三.doc", "李四.doc", "甲_乙.doc", cut}));
 
   struct Expected {
     const char* file;
@@ -200,6 +220,7 @@ TEST_F(ExportEndToEnd, EveryRowBecomesADocumentWithItsCellsInPlaceOfTheMarks) {
        "13900139000"},
       {"张三 (2).doc", {"姓名：张三，电话：10086", "系数 0，地址 重名"}, "张三", "10086"},
       {"甲_乙.doc", {"姓名：甲/乙，电话：10010", "地址 斜杠"}, "甲/乙", "10010"},
+      {cut.c_str(), {"姓名：" + longName + "，电话：3", "地址 太长"}, longName.c_str(), "3"},
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.file);
@@ -500,6 +521,269 @@ TEST_F(ExportWithAKilledOffice, AfterThreeReplacementsTheRemainingRowsFail) {
   EXPECT_EQ(Run(), T("已成功导出。5个文件\r\n以下15行未能导出：第4、6、8、10至21行"));
   ExpectDocumentsOf({2, 3, 5, 7, 9});
   EXPECT_EQ(opens_, 10);  // no open succeeds after the fourth end
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The template (or the workbook) kept in the save folder, reached as the user picked it, and rows whose
+// name is its own: they get the next free suffixes, and it stays as it was.
+struct KeptFile {
+  const char* label;
+  std::string templ;     // as picked, in the test's folder
+  std::string workbook;  // as picked
+  std::string folder;    // the save folder as picked
+  std::string key;       // the names of rows 2 and 4
+};
+
+class ExportBesideItsFiles : public ExportEndToEnd, public ::testing::WithParamInterface<KeptFile> {};
+
+TEST_P(ExportBesideItsFiles, NoDocumentReplacesTheTemplateOrTheWorkbook) {
+  const KeptFile& c = GetParam();
+  workbookName_ = "名单.xlsx";
+  MakeWorkbook({{Words("B2", c.key), Words("C2", "第2行")},
+                {Words("B3", "李四"), Words("C3", "第3行")},
+                {Words("B4", c.key), Words("C4", "第4行")}});
+  const bool templateInFolder = c.templ.find("输出/") == 0;
+  MakeTemplate(templateInFolder ? "输出/模板.doc" : "通知模板.doc", "MS Word 97");
+  std::filesystem::create_directory_symlink(out_, folder_.Path("链接"));
+  if (c.workbook != workbookName_) std::filesystem::rename(Workbook(), folder_.Path(c.workbook));
+  const std::string kept = templateInFolder ? Template() : folder_.Path(c.workbook);
+  const std::string before = ReadBytes(kept);
+
+  Pick(folder_.Path(c.workbook), folder_.Path(c.templ), folder_.Path(c.folder));
+  dialogs_->AnswerInputBox(Text("b"));
+  ChooseItem(Get<ComboBox>("组合框3"), 2);
+  SetBlock(2, 4);
+  EXPECT_EQ(Run(), T("已成功导出。3个文件"));
+
+  EXPECT_EQ(ReadBytes(kept), before);
+  std::vector<std::string> files = {c.key + ".doc", c.key + " (2).doc", "李四.doc", c.key + " (3).doc"};
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(OutputEntries(), files);
+  const std::pair<std::string, int> rowOf[] = {
+      {c.key + " (2).doc", 2}, {"李四.doc", 3}, {c.key + " (3).doc", 4}};
+  for (const auto& [file, r] : rowOf) {
+    SCOPED_TRACE(file);
+    test::DocumentContent content;
+    ASSERT_TRUE(writer_->Read(out_ + "/" + file, content));
+    EXPECT_EQ(content.Count("电话：第" + std::to_string(r) + "行"), 1) << content.text;
+    EXPECT_EQ(content.Count("#B#"), 0) << content.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ExportBesideItsFiles,
+    ::testing::Values(KeptFile{"TemplateInTheFolder", "输出/模板.doc", "名单.xlsx", "输出", "模板"},
+                      KeptFile{"TemplatePickedThroughDot", "输出/./模板.doc", "名单.xlsx", "输出", "模板"},
+                      KeptFile{"FolderPickedThroughALink", "输出/模板.doc", "名单.xlsx", "链接", "模板"},
+                      KeptFile{"WorkbookInTheFolder", "通知模板.doc", "输出/名单.xls.doc", "输出",
+                               "名单.xls"}),
+    [](const ::testing::TestParamInfo<KeptFile>& info) { return std::string(info.param.label); });
+
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Names up to the file system's 255 bytes are written as they are; longer ones are cut between
+// characters, ".doc" and a suffix included, before the suffix is chosen.
+TEST_F(ExportEndToEnd, LongNamesAreCutBetweenCharactersToFitTheFileSystem) {
+  const std::string emoji = "\xF0\x9F\x98\x80";  // U+1F600, 4 bytes
+  const struct {
+    std::string cell;
+    std::string file;
+  } cases[] = {
+      {std::string(200, 'a'), std::string(200, 'a') + ".doc"},
+      {std::string(238, 'b'), std::string(238, 'b') + ".doc"},
+      {std::string(251, 'c'), std::string(251, 'c') + ".doc"},
+      {std::string(255, 'd'), std::string(251, 'd') + ".doc"},
+      {std::string(300, 'e'), std::string(251, 'e') + ".doc"},
+      {std::string(300, 'e'), std::string(247, 'e') + " (2).doc"},
+      {Repeated("长", 84), Repeated("长", 83) + ".doc"},
+      {Repeated(emoji, 75), Repeated(emoji, 62) + ".doc"},
+  };
+  std::vector<std::vector<FixtureCell>> rows;
+  std::vector<std::string> files;
+  int r = 2;
+  for (const auto& c : cases) {
+    const std::string row = std::to_string(r++);
+    rows.push_back({Words("B" + row, c.cell), Words("C" + row, "第" + row + "行")});
+    files.push_back(c.file);
+  }
+  MakeWorkbook(rows);
+  MakeTemplate();
+  Prepare(2, r - 1);
+  EXPECT_EQ(Run(), T("已成功导出。8个文件"));
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(OutputEntries(), files);
+  r = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = out_ + "/" + c.file;
+    EXPECT_TRUE(IsWord97(path));
+    test::DocumentContent content;
+    ASSERT_TRUE(writer_->Read(path, content));
+    EXPECT_EQ(content.Count("姓名：" + c.cell + "，电话：第" + std::to_string(r++) + "行"), 1)
+        << content.text;
+  }
+}
+
+// A document gets the mode that the umask gives a new file, as any other program's file.
+class ExportUnderAUmask : public ExportEndToEnd,
+                          public ::testing::WithParamInterface<std::pair<mode_t, mode_t>> {
+ protected:
+  void TearDown() override {
+    umask(saved_);
+    ExportEndToEnd::TearDown();
+  }
+  mode_t saved_ = umask(022);  // the program's own, restored after the test
+};
+
+TEST_P(ExportUnderAUmask, DocumentsGetTheModeTheUmaskGives) {
+  const auto [mask, mode] = GetParam();
+  MakeWorkbook({{Words("B2", "王五")}, {Words("B3", "赵六")}});
+  MakeTemplate();
+  Prepare(2, 3);
+  {
+    std::ofstream left(out_ + "/赵六.doc");
+    left << "an earlier run's document";
+  }
+  chmod((out_ + "/赵六.doc").c_str(), 0600);
+  umask(mask);
+  EXPECT_EQ(Run(), T("已成功导出。2个文件"));
+  EXPECT_EQ(OutputEntries(), (std::vector<std::string>{"王五.doc", "赵六.doc"}));
+  for (const char* name : {"王五", "赵六"}) {
+    const std::string path = out_ + "/" + name + ".doc";
+    SCOPED_TRACE(path);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    test::DocumentContent content;
+    ASSERT_TRUE(writer_->Read(path, content));
+    EXPECT_EQ(content.Count(std::string("姓名：") + name), 1) << content.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, ExportUnderAUmask,
+                         ::testing::Values(std::pair<mode_t, mode_t>{022, 0644},
+                                           std::pair<mode_t, mode_t>{027, 0640}),
+                         [](const ::testing::TestParamInfo<std::pair<mode_t, mode_t>>& info) {
+                           return "Umask0" + std::to_string(info.param.first / 8) +
+                                  std::to_string(info.param.first % 8);
+                         });
+
+// UTF-8 of one code point.
+std::string Utf8Of(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// Every control character and the code points at the edges of what a document holds, each in a cell of
+// its own row between "a" and "b": the ones a Word 97 document cannot hold are left out (some of them
+// ended the word processor in its store), the others reach the document; every row is written.
+TEST_F(ExportEndToEnd, CharactersADocumentCannotHoldAreLeftOutAndEveryRowIsWritten) {
+  struct Case {
+    char32_t code;
+    std::string reads;  // what the document reads between "a" and "b"
+  };
+  std::vector<Case> cases;
+  for (char32_t c = 1; c < 0x20; ++c) cases.push_back({c, ""});
+  cases[0x09 - 1].reads = "\t";
+  cases[0x0A - 1].reads = "\n";
+  cases[0x0D - 1].reads = "\n";
+  for (char32_t c : {0x7F, 0x85, 0x9F, 0xFDD0, 0xFFFC, 0xFFFD, 0xFFFE, 0xFFFF, 0x1FFFE, 0x10FFFF})
+    cases.push_back({c, Utf8Of(c)});
+  workbookName_ = "名单.xls";
+  std::vector<std::vector<FixtureCell>> rows;
+  int r = 2;
+  for (const Case& c : cases) {
+    const std::string row = std::to_string(r++);
+    rows.push_back({Words("B" + row, "第" + row + "行"), Words("C" + row, "a" + Utf8Of(c.code) + "b")});
+  }
+  MakeWorkbook(rows);
+  MakeTemplate("通知模板.doc", "MS Word 97");
+  Prepare(2, r - 1);
+  EXPECT_EQ(Run(), T("已成功导出。") + ToText(static_cast<int>(cases.size())) + T("个文件"));
+  EXPECT_EQ(OutputEntries().size(), cases.size());
+  r = 2;
+  for (const Case& c : cases) {
+    const std::string file = "第" + std::to_string(r++) + "行.doc";
+    SCOPED_TRACE(file + " U+" + std::to_string(static_cast<unsigned>(c.code)));
+    test::DocumentContent content;
+    ASSERT_TRUE(writer_->Read(out_ + "/" + file, content));
+    EXPECT_EQ(content.Count("，电话：a" + c.reads + "b\n"), 1) << content.text;
+  }
+}
+
+// A cell's text is never searched for marks again, whatever the columns' order: each document reads as
+// the template with every mark put literally in place of its row's cell.
+TEST_F(ExportEndToEnd, TextACellBroughtInIsNeverReplacedAgain) {
+  const std::vector<std::vector<std::string>> values = {
+      // B, C, D, E, F
+      {"#C#", "c2", "d2", "", ""},   {"#c#", "x", "#D#", "#F#", "f"}, {"C", "#", "C#", "", "F"},
+      {"#D##E#", "", "", "#F", "#"}, {"b", "#B#", "#E#", "e", "#C#"},
+  };
+  test::TemplateSpec spec;
+  spec.paragraphs = {{test::Plain("B=#B#|C=#C#|D=#D#|E=#E#|F=#F#")},
+                     {test::Plain("#B##C##D#")},
+                     {test::Plain("##B##|#E##F#")}};
+  auto filled = [](std::string text, const std::vector<std::string>& row) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+      if (text[i] == '#' && i + 2 < text.size() && text[i + 2] == '#' && text[i + 1] >= 'B' &&
+          text[i + 1] <= 'F') {
+        out += row[text[i + 1] - 'B'];
+        i += 3;
+      } else {
+        out += text[i++];
+      }
+    }
+    return out;
+  };
+  std::vector<std::vector<FixtureCell>> rows;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string row = std::to_string(i + 2);
+    std::vector<FixtureCell> cells = {Words("A" + row, std::to_string(i + 1))};
+    for (size_t c = 0; c < 5; ++c)
+      if (!values[i][c].empty())
+        cells.push_back(Words(std::string(1, static_cast<char>('B' + c)) + row, values[i][c]));
+    rows.push_back(cells);
+  }
+  MakeWorkbook(rows);
+  MakeTemplate(spec, "标记模板.docx", "MS Word 2007 XML");
+  Pick();
+  dialogs_->AnswerMessageBox(kOk);
+  ChooseItem(Get<ComboBox>("组合框2"), 1);  // serial numbers
+  SetBlock(2, static_cast<int>(values.size()) + 1);
+  EXPECT_EQ(Run(), T("已成功导出。") + ToText(static_cast<int>(values.size())) + T("个文件"));
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string file = std::to_string(i + 1) + ".doc";
+    SCOPED_TRACE(file);
+    test::DocumentContent content;
+    ASSERT_TRUE(writer_->Read(out_ + "/" + file, content));
+    std::string expected;
+    for (const auto& paragraph : spec.paragraphs) expected += filled(paragraph[0].text, values[i]) + "\n";
+    EXPECT_EQ(content.text, expected);
+  }
 }
 
 }  // namespace

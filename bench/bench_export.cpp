@@ -7,7 +7,7 @@
 // and of this process every 100 documents, beside the native cycle's in a fresh office of its own.
 // --renew-after N: the word-processor server's documents per office for this run (0: never renewed).
 #include <QApplication>
-#include <atomic>
+#include <QTimer>
 #include <chrono>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -31,8 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <mutex>
-#include <thread>
+#include <set>
 #include <vector>
 
 #include "app/export.h"
@@ -183,89 +182,42 @@ double ResidentMb(pid_t pid) {
   return 0;
 }
 
-// This process's soffice children other than known ones: the word-processor offices of the run.
-std::vector<pid_t> OtherOffices(pid_t known) {
-  std::vector<pid_t> found;
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(stat, line)) continue;
-    const size_t open = line.find('('), close = line.rfind(')');
-    if (open == std::string::npos || close == std::string::npos) continue;
-    int parent = 0;
-    char state = 0;
-    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) != 2) continue;
-    const pid_t pid = std::stoi(name);
-    if (parent == getpid() && line.substr(open + 1, close - open - 1) == "soffice.bin" && pid != known)
-      found.push_back(pid);
-  }
-  return found;
-}
-
-int DocumentsIn(const std::string& folder) {
-  int count = 0;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == ".doc") ++count;
-  return count;
-}
-
-// Watches the run from beside it: the writer offices' resident memory (its peak, whatever office is current)
-// and, at the first document and every 100th, that of each process.
+// Looks in on the run from the program's own thread, between the steps of a row (the run dispatches events
+// there): the resident memory of the word-processor office that serves the run now (its peak, whichever
+// office that is), and at the first document and every 100th that of each process. An office started ahead of
+// its turn is not counted until it serves: its start passes through a brief peak far above what it then
+// holds.
 class MemoryWatch {
  public:
   struct Sample {
     double writer, calc, self;
   };
-  MemoryWatch(std::string folder, pid_t calc) : folder_(std::move(folder)), calc_(calc) {
-    thread_ = std::thread([this] { Run(); });
+  MemoryWatch(rc::Window& w, const rc::OfficeProcess* calc) : w_(w), calc_(calc ? calc->Pid() : -1) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+    timer_.start(20);
   }
-  ~MemoryWatch() {
-    done_ = true;
-    thread_.join();
-  }
-  double Peak() {
-    std::lock_guard lock(mutex_);
-    return peak_;
-  }
-  std::map<int, Sample> Samples() {
-    std::lock_guard lock(mutex_);
-    return samples_;
-  }
-  int Offices() {
-    std::lock_guard lock(mutex_);
-    return static_cast<int>(writers_.size());
+  double Peak() const { return peak_; }
+  const std::map<int, Sample>& Samples() const { return samples_; }
+  int Offices() const { return static_cast<int>(offices_.size()); }
+  void Look() {
+    const int documents = w_.Get<rc::ProcessBar>(rc::T("进度条1")).Position();
+    rc::OfficeProcess* writer =
+        rc::OfficeProcessOf(rc::WordAppOf(w_, rc::T("Word程序1")).Application().get());
+    if (documents == 0 || !writer) return;
+    offices_.insert(writer->Pid());
+    const double rss = ResidentMb(writer->Pid());
+    peak_ = std::max(peak_, rss);
+    const int mark = documents >= 100 ? documents / 100 * 100 : 1;
+    if (!samples_.count(mark)) samples_[mark] = Sample{rss, ResidentMb(calc_), ResidentMb(getpid())};
   }
 
  private:
-  void Run() {
-    while (!done_) {
-      const int documents = DocumentsIn(folder_);
-      double writer = 0;
-      for (pid_t pid : OtherOffices(calc_)) {
-        writer = std::max(writer, ResidentMb(pid));
-        std::lock_guard lock(mutex_);
-        writers_[pid] = true;
-      }
-      {
-        std::lock_guard lock(mutex_);
-        if (documents > 0) peak_ = std::max(peak_, writer);
-        const int mark = documents >= 100 ? documents / 100 * 100 : documents > 0 ? 1 : 0;
-        if (mark > 0 && !samples_.count(mark))
-          samples_[mark] = Sample{writer, ResidentMb(calc_), ResidentMb(getpid())};
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-  std::string folder_;
+  rc::Window& w_;
   pid_t calc_;
-  std::atomic<bool> done_{false};
-  std::thread thread_;
-  std::mutex mutex_;
+  QTimer timer_;
   double peak_ = 0;
   std::map<int, Sample> samples_;
-  std::map<pid_t, bool> writers_;
+  std::set<pid_t> offices_;
 };
 
 }  // namespace
@@ -376,17 +328,13 @@ int main(int argc, char** argv) {
 
   // --memory: one run of every row, watched, then the native cycle in a fresh office.
   const rc::OfficeProcess* calc = rc::OfficeProcessOf(rc::ExcelInstance->GetApplication().get());
-  std::unique_ptr<MemoryWatch> watch =
-      std::make_unique<MemoryWatch>(folder + "/out", calc ? calc->Pid() : -1);
+  std::unique_ptr<MemoryWatch> watch = std::make_unique<MemoryWatch>(w, calc);
   const double exported = exportRows(rowCount);
   if (exported < 0) return 1;
-  std::map<int, MemoryWatch::Sample> samples;
-  double writerPeak = 0;
-  int writerOffices = 0;
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  samples = watch->Samples();
-  writerPeak = watch->Peak();
-  writerOffices = watch->Offices();
+  watch->Look();  // the last document
+  const std::map<int, MemoryWatch::Sample> samples = watch->Samples();
+  const double writerPeak = watch->Peak();
+  const int writerOffices = watch->Offices();
   watch.reset();
   rc::WidgetOf(w)->close();  // both applications quit
 
@@ -412,7 +360,8 @@ int main(int argc, char** argv) {
               nativeSeconds * 1000 / rowCount, rowCount / nativeSeconds);
   std::printf("%-40s %7.2f\n", "ratio", exported / nativeSeconds);
   if (!samples.empty() && !native.empty()) {
-    std::printf("resident MB   writer     calc  rowcaster   native   (%d writer office(s))\n", writerOffices);
+    std::printf("resident MB   writer     calc  rowcaster   native   (%d writer offices served)\n",
+                writerOffices);
     for (const auto& [documents, sample] : samples)
       std::printf("%5d docs  %8.1f %8.1f %10.1f %8.1f\n", documents, sample.writer, sample.calc, sample.self,
                   native.count(documents) ? native[documents] : 0.0);

@@ -17,8 +17,10 @@ OfficeSettings& Settings() {
 OfficeSettings DefaultOfficeSettings() {
   using std::chrono::seconds;
   // Opening a large workbook on a loaded machine is the slowest honest call; it stays well inside two
-  // minutes.
-  return OfficeSettings{RC_LO_PROGRAM, seconds(60), seconds(120), seconds(10)};
+  // minutes. The word processor grows by about 5 MB per 100 documents of a one-page letter (bench_export
+  // --memory); renewed every 300, it never holds more than about 15 MB above a fresh office, and the next
+  // office is started ahead, so the run does not wait for it.
+  return OfficeSettings{RC_LO_PROGRAM, seconds(60), seconds(120), seconds(10), 300};
 }
 
 OfficeSettings CurrentOfficeSettings() {

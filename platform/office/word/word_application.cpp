@@ -76,7 +76,7 @@ InvokeStatus WordDocumentsObject::Invoke(const MemberInfo& member, std::vector<I
   std::shared_ptr<WriterDocument> document;
   InvokeStatus status = WriterDocument::Load(*session_, url, member.name == "Open", document);
   if (status != InvokeStatus::Ok) return status;
-  session_->Loaded();
+  session_->Loaded(url);
   session_->Opened(document);
   result = Variant::Object(std::make_shared<WordDocumentObject>(session_, document));
   return InvokeStatus::Ok;

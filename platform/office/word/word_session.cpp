@@ -1,8 +1,11 @@
 #include "platform/office/word/word_session.h"
 
 #include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <system_error>
 
 #include "platform/office/office_settings.h"
+#include "platform/office/uno_properties.h"
 #include "platform/office/word/writer_document.h"
 
 namespace rc {
@@ -27,6 +30,32 @@ uno::Reference<css::frame::XDesktop2> WordSession::Desktop() {
   return desktop_;
 }
 
+namespace {
+
+// A new office that has loaded url once: the first document of an office loads the word processor's module,
+// which takes a second or more. Null when it cannot be started.
+std::shared_ptr<OfficeSession> StartWarmOffice(rtl::OUString url) {
+  std::shared_ptr<OfficeSession> office = OfficeSession::Start();
+  if (!office || url.isEmpty()) return office;
+  office->Call([&] {
+    uno::Reference<css::frame::XDesktop2> desktop = css::frame::Desktop::create(office->Process().Context());
+    uno::Reference<css::util::XCloseable> document(
+        desktop->loadComponentFromURL(url, "_blank", 0,
+                                      Properties({{"Hidden", uno::Any(true)}, {"ReadOnly", uno::Any(true)}})),
+        uno::UNO_QUERY);
+    if (document.is()) document->close(true);
+  });
+  if (!office->Process().Alive()) return nullptr;
+  return office;
+}
+
+}  // namespace
+
+void WordSession::Loaded(const rtl::OUString& url) {
+  ++loaded_;
+  lastUrl_ = url;
+}
+
 void WordSession::PrepareForDocument() {
   if (quit_) return;
   if (!office_->Process().Alive()) {
@@ -38,11 +67,19 @@ void WordSession::PrepareForDocument() {
       open.swap(open_);
     }
     for (auto& document : open) document->Forget();
-    if (auto fresh = OfficeSession::Start()) Replace(std::move(fresh));
+    if (auto fresh = NextOffice()) Replace(std::move(fresh));
     return;
   }
   const int perOffice = CurrentOfficeSettings().documentsPerWordOffice;
-  if (perOffice <= 0 || loaded_ < perOffice) return;
+  if (perOffice <= 0) return;
+  if (!spare_.valid() && loaded_ >= perOffice - kSpareAhead) {
+    try {
+      spare_ = std::async(std::launch::async, StartWarmOffice, lastUrl_);
+    } catch (const std::system_error&) {
+      // No thread for it: the renewal starts the office itself.
+    }
+  }
+  if (loaded_ < perOffice) return;
   std::vector<std::shared_ptr<WriterDocument>> open;
   {
     std::lock_guard lock(mutex_);
@@ -51,11 +88,19 @@ void WordSession::PrepareForDocument() {
   for (auto& document : open)
     if (!document->CanReload()) return;
   // The new office answers before the old one is let go: if it cannot start, the old one goes on.
-  auto fresh = OfficeSession::Start();
+  auto fresh = NextOffice();
   if (!fresh) return;
   Replace(std::move(fresh));
   for (auto& document : open)
     if (document->Reload(*this) != InvokeStatus::Ok) Closed(document.get());
+}
+
+std::shared_ptr<OfficeSession> WordSession::NextOffice() {
+  if (spare_.valid()) {
+    std::shared_ptr<OfficeSession> spare = spare_.get();
+    if (spare && spare->Process().Alive()) return spare;
+  }
+  return OfficeSession::Start();
 }
 
 void WordSession::Replace(std::shared_ptr<OfficeSession> fresh) {
@@ -92,6 +137,8 @@ void WordSession::Quit() {
   desktop_.clear();
   // Ending the office closes what is still open in it before it terminates, so no lock file stays behind.
   office_->Quit();
+  if (spare_.valid())
+    if (std::shared_ptr<OfficeSession> spare = spare_.get()) spare->Quit();
 }
 
 }  // namespace rc

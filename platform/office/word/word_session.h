@@ -5,6 +5,7 @@
 
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -32,11 +33,13 @@ class WordSession {
   // Before a document is loaded: an office that has ended (crashed, killed, or killed at the call deadline)
   // is replaced by a fresh one, at most kMostReplacements times in the life of this application; its open
   // documents are gone. An office that has loaded the settings' number of documents is renewed, invisibly:
-  // only while every open document is a blank one that can be made again in the new office.
+  // only while every open document is a blank one that can be made again in the new office. The new office
+  // is started beside the current one kSpareAhead documents before, so that the run does not wait for it.
   void PrepareForDocument();
-  // A document was loaded in the current office.
-  void Loaded() { ++loaded_; }
+  // A document was loaded from url in the current office.
+  void Loaded(const rtl::OUString& url);
   static constexpr int kMostReplacements = 3;
+  static constexpr int kSpareAhead = 100;
 
   // The office's desktop (only inside Call).
   css::uno::Reference<css::frame::XDesktop2> Desktop();
@@ -56,6 +59,8 @@ class WordSession {
   explicit WordSession(std::shared_ptr<OfficeSession> office) : office_(std::move(office)) {}
   // Puts fresh in place of the current office, which is then ended.
   void Replace(std::shared_ptr<OfficeSession> fresh);
+  // The spare office when one is being started (waiting for it); otherwise one started now.
+  std::shared_ptr<OfficeSession> NextOffice();
 
   std::shared_ptr<OfficeSession> office_;
   css::uno::Reference<css::frame::XDesktop2> desktop_;
@@ -65,6 +70,8 @@ class WordSession {
   bool quit_ = false;
   int loaded_ = 0;        // documents loaded in the current office
   int replacements_ = 0;  // of ended offices
+  std::future<std::shared_ptr<OfficeSession>> spare_;
+  rtl::OUString lastUrl_;  // the last document loaded, which the spare loads once so it is warm
 };
 
 }  // namespace rc

@@ -480,8 +480,8 @@ TEST_F(WordServerTest, AHungOfficeIsEndedAtTheDeadlineAndReplacedAtTheNextOpen) 
 }
 
 // After the set number of documents the office is renewed between two documents, invisibly: every document
-// comes out whole, the blank document stays usable, and one office runs at a time. A document from a file
-// still open puts the renewal off.
+// comes out whole and the blank document stays usable; besides the current office at most the next one
+// runs, started ahead. A document from a file still open puts the renewal off.
 TEST_F(WordServerTest, TheOfficeIsRenewedAfterTheSetNumberOfDocuments) {
   const OfficeSettings saved = CurrentOfficeSettings();
   OfficeSettings settings = saved;
@@ -498,7 +498,7 @@ TEST_F(WordServerTest, TheOfficeIsRenewedAfterTheSetNumberOfDocuments) {
     EXPECT_TRUE(Cycle(*fixture_, documents, Path("template.docx"),
                       Path("renewed" + std::to_string(i) + ".doc"), values[i]));
     if (OfficeOf(app_) != offices.back()) offices.push_back(OfficeOf(app_));
-    EXPECT_EQ(ServerOffices(fixture_->Pid()).size(), 1u);
+    EXPECT_LE(ServerOffices(fixture_->Pid()).size(), 2u);
     EXPECT_EQ(documents.ReadNumber("Count"), 1);
   }
   // The blank document and six documents from the file: renewed before the 3rd and the 6th of them.

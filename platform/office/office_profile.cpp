@@ -116,8 +116,9 @@ std::shared_ptr<OfficeRunFolder> OfficeRunFolder::Get() {
   static std::shared_ptr<OfficeRunFolder> folder;
   std::lock_guard lock(mutex);
   if (!folder) {
-    // A program that was killed could not remove its folder and pipes; the first office of a run clears
-    // those of every run that has ended. The owner tag in the name lets later runs do the same for this one.
+    // A program that was killed could not remove its folder and pipes. The program clears those of ended runs
+    // at its start, and so does the first office of any run (a test's, a benchmark's too); the owner tag in
+    // this folder's name lets a later run clear it in turn.
     RemoveLeftoversOfEndedRuns();
     std::string pattern = TemporaryFolder() + "/" + kRunFolderPrefix + OwnerTag() + "-XXXXXX";
     if (!mkdtemp(pattern.data())) return nullptr;

@@ -96,11 +96,18 @@ void WordSession::PrepareForDocument() {
 }
 
 std::shared_ptr<OfficeSession> WordSession::NextOffice() {
-  if (spare_.valid()) {
-    std::shared_ptr<OfficeSession> spare = spare_.get();
-    if (spare && spare->Process().Alive()) return spare;
-  }
+  if (std::shared_ptr<OfficeSession> spare = TakeSpare(); spare && spare->Process().Alive()) return spare;
   return OfficeSession::Start();
+}
+
+std::shared_ptr<OfficeSession> WordSession::TakeSpare() {
+  if (!spare_.valid()) return nullptr;
+  // What its start threw is a start that failed; this is also called on the way out of the destructor.
+  try {
+    return spare_.get();
+  } catch (...) {
+    return nullptr;
+  }
 }
 
 void WordSession::Replace(std::shared_ptr<OfficeSession> fresh) {
@@ -137,8 +144,7 @@ void WordSession::Quit() {
   desktop_.clear();
   // Ending the office closes what is still open in it before it terminates, so no lock file stays behind.
   office_->Quit();
-  if (spare_.valid())
-    if (std::shared_ptr<OfficeSession> spare = spare_.get()) spare->Quit();
+  if (std::shared_ptr<OfficeSession> spare = TakeSpare()) spare->Quit();
 }
 
 }  // namespace rc

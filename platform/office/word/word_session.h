@@ -61,6 +61,8 @@ class WordSession {
   void Replace(std::shared_ptr<OfficeSession> fresh);
   // The spare office when one is being started (waiting for it); otherwise one started now.
   std::shared_ptr<OfficeSession> NextOffice();
+  // The spare office once it has started (waiting for it); null when there is none or it failed.
+  std::shared_ptr<OfficeSession> TakeSpare();
 
   std::shared_ptr<OfficeSession> office_;
   css::uno::Reference<css::frame::XDesktop2> desktop_;

@@ -1,19 +1,13 @@
 // Worksheets.FillAcrossSheets, ours (the object model has none): the range's cells copied to the same cells
 // of every other sheet, contents and formats by the native cell copy, contents or formats alone by keeping
 // the other part of the target cells.
-#include <algorithm>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
-#include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeMovement.hpp>
-#include <com/sun/star/sheet/XSheetCellCursor.hpp>
-#include <com/sun/star/sheet/XSheetOperation.hpp>
-#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
-#include <com/sun/star/table/CellContentType.hpp>
-#include <com/sun/star/text/XTextRange.hpp>
 #include <vector>
 
+#include "platform/office/calc_cell_contents.h"
 #include "platform/office/calc_native.h"
 #include "platform/office/office_session.h"
 #include "platform/office/uno_text.h"
@@ -26,60 +20,6 @@ namespace {
 
 constexpr int kFillWithContents = 2;     // xlFillWithContents
 constexpr int kFillWithFormats = -4122;  // xlFillWithFormats
-
-constexpr sal_Int32 kContentFlags = css::sheet::CellFlags::VALUE | css::sheet::CellFlags::DATETIME |
-                                    css::sheet::CellFlags::STRING | css::sheet::CellFlags::FORMULA;
-
-// One filled cell of a range: its offset in the range and what it holds.
-struct CellContent {
-  sal_Int32 column, row;
-  css::table::CellContentType type;
-  double value;
-  OUString text;  // the text, or the formula
-};
-
-// The filled cells of the area on sheet; only the sheet's used area is visited.
-std::vector<CellContent> ReadContents(const uno::Reference<css::sheet::XSpreadsheet>& sheet,
-                                      const css::table::CellRangeAddress& area) {
-  uno::Reference<css::sheet::XSheetCellCursor> cursor = sheet->createCursor();
-  uno::Reference<css::sheet::XUsedAreaCursor>(cursor, uno::UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
-  const css::table::CellRangeAddress used =
-      uno::Reference<css::sheet::XCellRangeAddressable>(cursor, uno::UNO_QUERY_THROW)->getRangeAddress();
-  std::vector<CellContent> contents;
-  for (sal_Int32 row = area.StartRow; row <= std::min(area.EndRow, used.EndRow); ++row)
-    for (sal_Int32 column = area.StartColumn; column <= std::min(area.EndColumn, used.EndColumn); ++column) {
-      uno::Reference<css::table::XCell> cell = sheet->getCellByPosition(column, row);
-      CellContent content{column - area.StartColumn, row - area.StartRow, cell->getType(), 0, OUString()};
-      if (content.type == css::table::CellContentType_EMPTY) continue;
-      if (content.type == css::table::CellContentType_VALUE)
-        content.value = cell->getValue();
-      else if (content.type == css::table::CellContentType_TEXT)
-        content.text = uno::Reference<css::text::XTextRange>(cell, uno::UNO_QUERY_THROW)->getString();
-      else
-        content.text = cell->getFormula();
-      contents.push_back(content);
-    }
-  return contents;
-}
-
-// Replaces the contents of the area on sheet by these, its formats untouched.
-void WriteContents(const uno::Reference<css::sheet::XSpreadsheet>& sheet,
-                   const css::table::CellRangeAddress& area, const std::vector<CellContent>& contents) {
-  uno::Reference<css::sheet::XSheetOperation>(
-      sheet->getCellRangeByPosition(area.StartColumn, area.StartRow, area.EndColumn, area.EndRow),
-      uno::UNO_QUERY_THROW)
-      ->clearContents(kContentFlags);
-  for (const CellContent& content : contents) {
-    uno::Reference<css::table::XCell> cell =
-        sheet->getCellByPosition(area.StartColumn + content.column, area.StartRow + content.row);
-    if (content.type == css::table::CellContentType_VALUE)
-      cell->setValue(content.value);
-    else if (content.type == css::table::CellContentType_TEXT)
-      uno::Reference<css::text::XTextRange>(cell, uno::UNO_QUERY_THROW)->setString(content.text);
-    else
-      cell->setFormula(content.text);
-  }
-}
 
 // The sheet and address of a range object, read through its own members.
 InvokeStatus RangeOf(const Variant& range, OUString& sheetName, OUString& address) {
@@ -117,6 +57,7 @@ InvokeStatus FillAcrossSheets(OfficeSession& session,
     const css::table::CellRangeAddress from = uno::Reference<css::sheet::XCellRangeAddressable>(
                                                   source->getCellRangeByName(address), uno::UNO_QUERY_THROW)
                                                   ->getRangeAddress();
+    const sal_Int32 columns = from.EndColumn - from.StartColumn + 1, rows = from.EndRow - from.StartRow + 1;
     const std::vector<CellContent> contents =
         kind == kFillWithFormats ? std::vector<CellContent>() : ReadContents(source, from);
     uno::Reference<css::container::XIndexAccess> sheets(document->getSheets(), uno::UNO_QUERY_THROW);
@@ -127,13 +68,13 @@ InvokeStatus FillAcrossSheets(OfficeSession& session,
       css::table::CellRangeAddress to = from;
       to.Sheet = static_cast<sal_Int16>(i);
       if (kind == kFillWithContents) {
-        WriteContents(target, to, contents);
+        WriteContents(target, to.StartColumn, to.StartRow, columns, rows, contents);
         continue;
       }
       const std::vector<CellContent> kept =
           kind == kFillWithFormats ? ReadContents(target, to) : std::vector<CellContent>();
       movement->copyRange(css::table::CellAddress(to.Sheet, to.StartColumn, to.StartRow), from);
-      if (kind == kFillWithFormats) WriteContents(target, to, kept);
+      if (kind == kFillWithFormats) WriteContents(target, to.StartColumn, to.StartRow, columns, rows, kept);
     }
   });
 }

@@ -8,6 +8,7 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <functional>
 #include <memory>
@@ -69,6 +70,45 @@ InvokeStatus AdvancedFilter(OfficeSession& session,
 InvokeStatus MoveCells(OfficeSession& session, const css::uno::Reference<css::sheet::XSpreadsheet>& sheet,
                        const css::uno::Reference<css::table::XCellRange>& range, bool insert,
                        const Variant& shift, Variant& result);
+
+// What Copy or Cut took for the next paste (the office's clipboard is not used).
+struct CopiedCells {
+  css::uno::Reference<css::sheet::XSpreadsheetDocument> document;
+  css::table::CellRangeAddress area;
+  bool cut = false;
+  bool set = false;
+};
+
+// Range.Copy or Range.Cut without a destination: the cells kept in copied; true.
+InvokeStatus CopyCells(OfficeSession& session, CopiedCells& copied,
+                       const css::uno::Reference<css::sheet::XSpreadsheetDocument>& document,
+                       const css::uno::Reference<css::uno::XInterface>& cells, bool cut, Variant& result);
+
+// What to paste: kind -4104 everything, -4163 values, -4122 formats, -4123 formulas, 8 column widths;
+// operation 0 none or 2 to 5 (add, subtract, multiply, divide).
+struct PasteOptions {
+  int kind = -4104;
+  int operation = 0;
+  bool skipBlanks = false;
+  bool transpose = false;
+};
+
+// The arguments Paste, Operation, SkipBlanks, Transpose of Range.PasteSpecial.
+InvokeStatus ReadPasteOptions(std::vector<InvokeArg>& args, PasteOptions& options);
+
+// Pastes what copied holds onto the cells from the top left cell of destination (a cell or range of
+// document); Exception when nothing of document was copied. What was cut is moved, and then gone.
+InvokeStatus PasteCells(OfficeSession& session, CopiedCells& copied,
+                        const css::uno::Reference<css::sheet::XSpreadsheetDocument>& document,
+                        const css::uno::Reference<css::uno::XInterface>& destination,
+                        const PasteOptions& options, Variant& result);
+
+// Worksheet.Paste(Destination): what copied holds, pasted whole at the cells of sheet that the destination
+// range's address names, or at the selection of model when the destination is missing.
+InvokeStatus PasteInto(OfficeSession& session, CopiedCells& copied,
+                       const css::uno::Reference<css::sheet::XSpreadsheetDocument>& document,
+                       const css::uno::Reference<css::sheet::XSpreadsheet>& sheet, const Variant& destination,
+                       const css::uno::Reference<css::frame::XModel>& model, Variant& result);
 
 // Worksheet.ShowAllData: every row of the sheet's filter shown again, the filter's drop-downs kept.
 InvokeStatus ShowAllData(OfficeSession& session, const css::uno::Reference<css::sheet::XSpreadsheet>& sheet);

@@ -121,6 +121,27 @@ void CalcWorksheet::DefineNativeGaps() {
     result = Variant::Object(SheetPageSetup(session_, core_->model, sheet_, finder));
     return InvokeStatus::Ok;
   });
+  // Destination, Link: what the last Copy or Cut took, pasted at the destination or else at the selection.
+  Define("Paste", MemberKind::Method, 2, [this](std::vector<InvokeArg>& args, Variant& result) {
+    bool link = false;
+    if (!ArgAt(args, 1).IsMissing() && ArgAt(args, 1).ConvertToBool(link) && link)
+      return Forward("Paste", MemberKind::Method, args, result);
+    return PasteInto(*session_, context_->copied, core_->document, sheet_, ArgAt(args, 0), core_->model,
+                     result);
+  });
+  // The object model's used range, as a range of ours, so that copying its rows is ours too.
+  Define("UsedRange", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    auto counterpart = Fallback();
+    if (!counterpart) return InvokeStatus::Other;
+    Variant used, address;
+    InvokeStatus status = ReadMember(counterpart, "UsedRange", {}, used);
+    if (status != InvokeStatus::Ok) return status;
+    if (used.Type() != VariantType::Object || !used.AsObject()) return InvokeStatus::Exception;
+    status = ReadMember(used.AsObject(), "Address", {}, address);
+    if (status != InvokeStatus::Ok) return status;
+    std::vector<InvokeArg> at{InvokeArg{address}};
+    return Range(at, result);
+  });
   Define("ShowAllData", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     result = Variant();
     return ShowAllData(*session_, sheet_);
@@ -247,6 +268,25 @@ void CalcRange::DefineNativeGaps() {
          [this, cells](std::vector<InvokeArg>& args, Variant& result) {
            return ShowPrecedents(*session_, sheet_->Sheet(), cells(), ArgAt(args, 0), result);
          });
+  // Destination: without one, the cells are kept for the next paste; with one, pasted there at once.
+  for (const bool cut : {false, true})
+    Define(cut ? "Cut" : "Copy", MemberKind::Method, 1,
+           [this, cells, cut](std::vector<InvokeArg>& args, Variant& result) {
+             const Variant& destination = ArgAt(args, 0);
+             if (destination.IsMissing() || destination.IsEmpty())
+               return CopyCells(*session_, context_->copied, core_->document, cells(), cut, result);
+             CopiedCells once;
+             InvokeStatus status = CopyCells(*session_, once, core_->document, cells(), cut, result);
+             if (status != InvokeStatus::Ok) return status;
+             return PasteInto(*session_, once, core_->document, sheet_->Sheet(), destination, {}, result);
+           });
+  // Paste, Operation, SkipBlanks, Transpose
+  Define("PasteSpecial", MemberKind::Method, 4, [this, cells](std::vector<InvokeArg>& args, Variant& result) {
+    PasteOptions options;
+    InvokeStatus status = ReadPasteOptions(args, options);
+    if (status != InvokeStatus::Ok) return status;
+    return PasteCells(*session_, context_->copied, core_->document, cells(), options, result);
+  });
   // Columns, Header
   Define("RemoveDuplicates", MemberKind::Method, 2,
          [this, cells](std::vector<InvokeArg>& args, Variant& result) {

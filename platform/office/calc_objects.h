@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/office/calc_native.h"
 #include "platform/office/native_object.h"
 #include "platform/office/office_session.h"
 
@@ -75,6 +76,7 @@ struct CalcContext {
   std::shared_ptr<WorkbookCore> active;
   unsigned long long activeAsOf = 0;
   bool activeKnown = false;
+  CopiedCells copied;  // what the last Copy or Cut took
 
   // The core of a loaded document (only inside a Call); null when it is no spreadsheet.
   std::shared_ptr<WorkbookCore> CoreOf(const css::uno::Reference<css::lang::XComponent>& component);
@@ -179,7 +181,7 @@ class CalcWorksheet : public NativeObject, public std::enable_shared_from_this<C
   InvokeStatus FindFallback(Variant& result) override;
   // The members ours where the object model lacks them or gets them wrong (Sort, Tab, PageSetup,
   // DisplayPageBreaks, ShowAllData, AutoFilterMode, StandardWidth, Hyperlinks, the auditing marks,
-  // Protection).
+  // Protection, Paste, UsedRange).
   void DefineNativeGaps();
   CalcContextPtr context_;
   std::shared_ptr<WorkbookCore> core_;
@@ -210,7 +212,7 @@ class CalcRange : public NativeObject {
   InvokeStatus FindNext(std::vector<InvokeArg>& args, bool backwards, Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   // The members ours where the object model lacks them or gets them wrong (Borders, RemoveDuplicates,
-  // Insert, Delete, Rows, Columns, ShowPrecedents).
+  // Insert, Delete, Rows, Columns, ShowPrecedents, Copy, Cut, PasteSpecial).
   void DefineNativeGaps();
   // The members ours where the object model gets them wrong (NumberFormat, NumberFormatLocal, Font, Sort).
   void DefineCellFormatGaps();

@@ -181,10 +181,39 @@ CalcApplication::CalcApplication(CalcContextPtr context) : NativeObject(context-
       return status;
     }
     status = Forward("Selection", MemberKind::PropertyGet, args, result);
+    if (status == InvokeStatus::Ok) status = SelectionWithFormats(context_->session, core->model, result);
     if (status != InvokeStatus::Ok) return status;
-    return SelectionWithFormats(context_->session, core->model, result);
+    // Selected cells are copied and cut by us, as a range is.
+    auto cells = std::dynamic_pointer_cast<CalcNative>(result.AsObject());
+    if (!cells) return InvokeStatus::Ok;
+    std::weak_ptr<CalcContext> weak = context_;
+    for (const bool cut : {false, true})
+      cells->Define(cut ? "Cut" : "Copy", MemberKind::Method, 0,
+                    [weak, core, cut](std::vector<InvokeArg>&, Variant& copied) {
+                      auto context = weak.lock();
+                      if (!context) return InvokeStatus::Other;
+                      uno::Reference<uno::XInterface> selection;
+                      InvokeStatus found =
+                          context->session->Call([&] { selection = core->model->getCurrentSelection(); });
+                      if (found != InvokeStatus::Ok) return found;
+                      return CopyCells(*context->session, context->copied, core->document, selection, cut,
+                                       copied);
+                    });
+    return InvokeStatus::Ok;
   });
   DefineForward("Selection", MemberKind::PropertyPut, 1);
+  // What our Copy or Cut holds (xlCopy 1, xlCut 2) or, with nothing held, the office's; written false, it
+  // is let go.
+  Define("CutCopyMode", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>& args, Variant& result) {
+    if (!context_->copied.set) return Forward("CutCopyMode", MemberKind::PropertyGet, args, result);
+    result = Variant::Int(context_->copied.cut ? 2 : 1);
+    return InvokeStatus::Ok;
+  });
+  Define("CutCopyMode", MemberKind::PropertyPut, 1, [this](std::vector<InvokeArg>& args, Variant& result) {
+    bool keep = true;
+    if (ArgAt(args, 0).ConvertToBool(keep) && !keep) context_->copied = CopiedCells();
+    return Forward("CutCopyMode", MemberKind::PropertyPut, args, result);
+  });
   Define("Quit", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     if (!context_->session->Process().Alive()) return InvokeStatus::Other;
     context_->session->Quit();

@@ -326,8 +326,13 @@ const EngineRow kRows[] = {
        Text range = "A1:B2";
        t.Excel().GetApplication().ReadObject("ActiveSheet").ReadObject("Range", {range}).Call("Copy");
        EXPECT_EQ(AutomationLastError(), 0);
-       // Quiet: the object model reads no copy mode, also while a range is copied.
-       EXPECT_EQ(t.Excel().GetCutCopyMode(), 0);
+       EXPECT_EQ(t.Excel().GetCutCopyMode(), 1);  // copied
+       Text cut = "C1";
+       t.Excel().CutRange(cut);
+       EXPECT_EQ(t.Excel().GetCutCopyMode(), 2);
+       Text to = "D1";
+       t.Excel().PasteIntoRange(to);
+       EXPECT_EQ(t.Excel().GetCutCopyMode(), 0) << "what was cut is pasted once";
      }},
     {"GetInternational",
      [](EngineTable& t) {

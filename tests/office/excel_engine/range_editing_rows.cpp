@@ -4,6 +4,7 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/XSheetAnnotationsSupplier.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
 
 #include "platform/office/uno_text.h"
@@ -25,6 +26,15 @@ std::string Column(EngineTable& t, const char* column, int sheet = 1) {
 uno::Reference<css::beans::XPropertySet> Cells(EngineTable& t, int sheet, const char* address) {
   return uno::Reference<css::beans::XPropertySet>(
       t.Read().Sheet(sheet)->getCellRangeByName(rtl::OUString::createFromAscii(address)),
+      uno::UNO_QUERY_THROW);
+}
+
+// A column of the first sheet, 0-based.
+uno::Reference<css::beans::XPropertySet> Column(EngineTable& t, int index) {
+  return uno::Reference<css::beans::XPropertySet>(
+      uno::Reference<css::table::XColumnRowRange>(t.Read().Sheet(1), uno::UNO_QUERY_THROW)
+          ->getColumns()
+          ->getByIndex(index),
       uno::UNO_QUERY_THROW);
 }
 
@@ -190,6 +200,13 @@ const EngineRow kRows[] = {
        EXPECT_EQ(Column(t, "C"), "李四,王五,,");
        EXPECT_EQ(Column(t, "D"), "80,70,,");
        EXPECT_TRUE(IsBold(t, 1, "C1"));
+       // Cells copied in another workbook are not pasted: the paste fails quietly.
+       ASSERT_TRUE(t.OpenNew("other.xlsx", {{"表", {TextCell("B1", "留下")}}}));
+       Text to = "A1";
+       t.Excel().PasteIntoRange(to);
+       EXPECT_NE(AutomationLastError(), 0);
+       EXPECT_EQ(t.Read().CellText(1, "A1"), "");
+       EXPECT_EQ(t.Read().CellText(1, "B1"), "留下");
      }},
     {"PasteSpecialWithOptions",
      [](EngineTable& t) {
@@ -198,21 +215,35 @@ const EngineRow kRows[] = {
          const char* source;
          const char* destination;
          OptionalParameter<Text&> kind, operation;
-         OptionalParameter<bool> transpose;
+         OptionalParameter<bool> skipBlanks, transpose;
          const char* cell;
          const char* text;
          const char* formula;  // "" for a value
          bool bold;            // the bold of B2 pasted
        };
-       Text values = T("值"), formats = T("格式"), formulas = T("公式"), all = T("全部"), add = T("加");
+       Text values = T("值"), formats = T("格式"), formulas = T("公式"), all = T("全部"), add = T("加"),
+            subtract = T("减");
        const Case cases[] = {
-           {"values by default", "C2", "D2", {}, {}, {}, "D2", "180", "", false},
-           {"values", "C2", "D2", values, {}, {}, "D2", "180", "", false},
-           {"formulas", "C2", "C3", formulas, {}, {}, "C3", "160", "=B3*2", false},
-           {"everything", "C2", "C3", all, {}, {}, "C3", "160", "=B3*2", false},
-           {"formats only", "B2", "D2", formats, {}, {}, "D2", "", "", true},
-           {"values added", "B2", "B3", values, add, {}, "B3", "170", "", false},
-           {"transposed", "A1:B1", "D1", values, {}, true, "D2", "分数", "", false},
+           {"values by default", "C2", "D2", {}, {}, {}, {}, "D2", "180", "", false},
+           {"values", "C2", "D2", values, {}, {}, {}, "D2", "180", "", false},
+           {"formulas", "C2", "C3", formulas, {}, {}, {}, "C3", "160", "=B3*2", false},
+           {"everything", "C2", "C3", all, {}, {}, {}, "C3", "160", "=B3*2", false},
+           {"formats only", "B2", "D2", formats, {}, {}, {}, "D2", "", "", true},
+           {"values added", "B2", "B3", values, add, {}, {}, "B3", "170", "", false},
+           {"values subtracted from an empty cell",
+            "B2",
+            "D2",
+            values,
+            subtract,
+            {},
+            {},
+            "D2",
+            "-90",
+            "",
+            false},
+           {"a blank pasted", "C2:C3", "B2", values, {}, false, {}, "B3", "", "", false},
+           {"blanks skipped", "C2:C3", "B2", values, {}, true, {}, "B3", "80", "", false},
+           {"transposed", "A1:B1", "D1", values, {}, {}, true, "D2", "分数", "", false},
        };
        for (const Case& c : cases) {
          ASSERT_TRUE(OpenCase(t));
@@ -221,7 +252,7 @@ const EngineRow kRows[] = {
          MakeBold(t, 1, "B2");
          Text from = c.source, to = c.destination;
          t.Excel().CopyRange(from);
-         t.Excel().PasteSpecialWithOptions(to, c.kind, c.operation, {}, c.transpose);
+         t.Excel().PasteSpecialWithOptions(to, c.kind, c.operation, c.skipBlanks, c.transpose);
          WorkbookReader book = t.Read();
          EXPECT_EQ(book.CellText(1, c.cell), c.text) << c.name;
          // A pasted value is no formula: the cell's formula is its text.
@@ -229,6 +260,20 @@ const EngineRow kRows[] = {
          EXPECT_EQ(IsBold(t, 1, c.cell), c.bold) << c.name;
          CloseAllDocuments(t.Office());
        }
+       // The column widths alone.
+       ASSERT_TRUE(OpenCase(t));
+       Cells(t, 1, "B1")->setPropertyValue("CharWeight", uno::Any(css::awt::FontWeight::BOLD));
+       Column(t, 1)->setPropertyValue("Width", uno::Any(sal_Int32(5000)));
+       Text from = "B1", to = "D3", widths = T("列宽");
+       t.Excel().CopyRange(from);
+       t.Excel().PasteSpecialWithOptions(to, widths);
+       sal_Int32 width = 0, wanted = 0;
+       Column(t, 3)->getPropertyValue("Width") >>= width;
+       Column(t, 1)->getPropertyValue("Width") >>= wanted;
+       EXPECT_EQ(width, wanted);
+       EXPECT_NEAR(width, 5000, 2);  // the office keeps widths in its own unit
+       EXPECT_EQ(t.Read().CellText(1, "D3"), "");
+       EXPECT_FALSE(IsBold(t, 1, "D3"));
      }},
     {"CutRange",
      [](EngineTable& t) {

@@ -123,8 +123,8 @@ InvokeStatus FillAcrossSheets(OfficeSession& session,
 std::shared_ptr<CalcNative> SheetTab(std::shared_ptr<OfficeSession> session,
                                      css::uno::Reference<css::sheet::XSpreadsheet> sheet);
 
-// Worksheet.PageSetup: zoom, fit to pages, the page count, print titles, gridlines and paper size ours, the
-// rest the object model's.
+// Worksheet.PageSetup: zoom, fit to pages, the page count, print titles, gridlines, paper size, odd and
+// even headers and printed comments ours, the rest the object model's.
 std::shared_ptr<CalcNative> SheetPageSetup(std::shared_ptr<OfficeSession> session,
                                            css::uno::Reference<css::frame::XModel> model,
                                            css::uno::Reference<css::sheet::XSpreadsheet> sheet,
@@ -146,6 +146,16 @@ std::shared_ptr<CalcNative> SheetShapes(std::shared_ptr<OfficeSession> session,
                                         css::uno::Reference<css::frame::XModel> model,
                                         css::uno::Reference<css::sheet::XSpreadsheet> sheet,
                                         CalcNative::Finder finder);
+
+// Rows.AutoFit and Columns.AutoFit of cells, on their native optimal heights or widths.
+InvokeStatus AutoFitLines(OfficeSession& session, const css::uno::Reference<css::table::XCellRange>& cells,
+                          bool columns, Variant& result);
+
+// Range.CurrentRegion of cells: its Rows and Columns fitted by AutoFitLines, the rest the object model's
+// (the region that finder finds).
+std::shared_ptr<CalcNative> CurrentRegion(std::shared_ptr<OfficeSession> session,
+                                          css::uno::Reference<css::table::XCellRange> cells,
+                                          CalcNative::Finder finder);
 
 // Application.ActivePrinter on the printer of the document in front (model; without one the office's
 // default printer is read): read when value is null, else written, which takes only a printer the office

@@ -243,6 +243,11 @@ void CalcRange::DefineNativeGaps() {
                                                            part_.empty() ? part : part_));
       return InvokeStatus::Ok;
     });
+  // Rows or columns of ours fitted natively; on other cells AutoFit is the object model's.
+  Define("AutoFit", MemberKind::Method, 0, [this, cells](std::vector<InvokeArg>& args, Variant& result) {
+    if (part_.empty()) return Forward("AutoFit", MemberKind::Method, args, result);
+    return AutoFitLines(*session_, cells(), part_ == "Columns", result);
+  });
   Define("Validation", MemberKind::PropertyGet, 0, [this, cells](std::vector<InvokeArg>&, Variant& result) {
     CalcNative::Finder finder = [sheet = sheet_, address = address_](Variant& counterpart) {
       auto worksheet = sheet->Fallback();

@@ -129,6 +129,18 @@ InvokeStatus SelectionWithFormats(std::shared_ptr<OfficeSession> session,
                 };
                 return WriteColumnWidth(*s, cells, counterpart, args, objectModelWrite, r);
               });
+  // The selection's current region fits its rows and columns natively (one range selected).
+  own->Define("CurrentRegion", MemberKind::PropertyGet, 0,
+              [session, self, cells](std::vector<InvokeArg>& args, Variant& r) {
+                uno::Reference<css::table::XCellRange> range(cells, uno::UNO_QUERY);
+                if (!range.is()) return self->Forward("CurrentRegion", MemberKind::PropertyGet, args, r);
+                CalcNative::Finder finder = [self](Variant& region) {
+                  std::vector<InvokeArg> none;
+                  return self->Forward("CurrentRegion", MemberKind::PropertyGet, none, region);
+                };
+                r = Variant::Object(CurrentRegion(session, range, finder));
+                return InvokeStatus::Ok;
+              });
   own->DefineForward("Orientation", MemberKind::PropertyGet, 0);
   own->Define("Orientation", MemberKind::PropertyPut, 1,
               [s, cells](std::vector<InvokeArg>& args, Variant& r) {

@@ -1,6 +1,7 @@
 // A sheet's page setup: the zoom and the fit to pages on the page style's native scale modes (the object
 // model ignores a zoom switched off and reads the fit back as 0), the printed page count from the document's
-// renderer, the print titles on the sheet's print areas, the gridlines and the paper size on the page style;
+// renderer, the print titles on the sheet's print areas, the gridlines, the paper size, odd and even
+// headers and printed comments on the page style;
 // every other member is the object model's.
 #include <com/sun/star/awt/Size.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
@@ -274,6 +275,48 @@ std::shared_ptr<CalcNative> SheetPageSetup(std::shared_ptr<OfficeSession> sessio
         if (!ArgAt(args, 0).ConvertToBool(grid)) return InvokeStatus::TypeMismatch;
         result = Variant();
         return s->Call([&] { PageStyle(model, sheet)->setPropertyValue("PrintGrid", uno::Any(grid)); });
+      });
+  // The object model takes these two switches and keeps one header for all pages and prints no comments.
+  setup->Define("OddAndEvenPagesHeaderFooter", MemberKind::PropertyGet, 0,
+                [s, model, sheet](std::vector<InvokeArg>&, Variant& result) {
+                  bool shared = true;
+                  InvokeStatus status = s->Call(
+                      [&] { PageStyle(model, sheet)->getPropertyValue("HeaderIsShared") >>= shared; });
+                  if (status == InvokeStatus::Ok) result = Variant::Bool(!shared);
+                  return status;
+                });
+  setup->Define("OddAndEvenPagesHeaderFooter", MemberKind::PropertyPut, 1,
+                [s, model, sheet](std::vector<InvokeArg>& args, Variant& result) {
+                  bool apart;
+                  if (!ArgAt(args, 0).ConvertToBool(apart)) return InvokeStatus::TypeMismatch;
+                  result = Variant();
+                  return s->Call([&] {
+                    uno::Reference<css::beans::XPropertySet> style = PageStyle(model, sheet);
+                    style->setPropertyValue("HeaderIsShared", uno::Any(!apart));
+                    style->setPropertyValue("FooterIsShared", uno::Any(!apart));
+                  });
+                });
+  // Comments printed at the end of the sheet, or none; the office prints none where they stand.
+  constexpr double kNoComments = -4142, kCommentsAtEnd = 1;
+  setup->Define("PrintComments", MemberKind::PropertyGet, 0,
+                [s, model, sheet](std::vector<InvokeArg>&, Variant& result) {
+                  bool printed = false;
+                  InvokeStatus status = s->Call(
+                      [&] { PageStyle(model, sheet)->getPropertyValue("PrintAnnotations") >>= printed; });
+                  if (status == InvokeStatus::Ok)
+                    result = Variant::Double(printed ? kCommentsAtEnd : kNoComments);
+                  return status;
+                });
+  setup->Define(
+      "PrintComments", MemberKind::PropertyPut, 1,
+      [s, model, sheet](std::vector<InvokeArg>& args, Variant& result) {
+        double where;
+        if (!ArgAt(args, 0).ConvertToNumber(where)) return InvokeStatus::TypeMismatch;
+        if (where != kNoComments && where != kCommentsAtEnd) return InvokeStatus::Exception;
+        result = Variant();
+        return s->Call([&] {
+          PageStyle(model, sheet)->setPropertyValue("PrintAnnotations", uno::Any(where == kCommentsAtEnd));
+        });
       });
   // The object model sets a paper upright whatever the orientation: a paper the office names takes the
   // page's orientation here, any other is the object model's.

@@ -52,6 +52,10 @@ const EngineRow kRows[] = {
        EXPECT_TRUE(Flag(t, "A1", "IsTextWrapped"));
        EXPECT_EQ(Rotation(t, "A2"), 9000);
        EXPECT_FALSE(t.Read().IsMerged(1, "A1:B2"));
+       // left with an indent of 2, merged
+       t.Excel().SetRangeAlignment(1, range, -4131, 2, -4160, false, false, false, true, -5002, 0);
+       EXPECT_TRUE(t.Read().IsMerged(1, "A1:B2"));
+       EXPECT_GT(Get<sal_Int16>(t.Read().RangeProperty(1, "A1", "ParaIndent")), 0);
      }},
     {"SetRangeHorizontalAlignment",
      [](EngineTable& t) {
@@ -141,15 +145,18 @@ const EngineRow kRows[] = {
        OpenLongTexts(t);
        const sal_Int32 before = ColumnWidth(t, 1);
        Text range = "A1:B2";
-       // wrapped, centred, bottom, columns and rows fitted, 45 degrees
-       t.Excel().FormatSelectionLayout(range, true, -4108, -4107, true, true, 45);
+       // not wrapped, centred, bottom, columns and rows fitted, 45 degrees
+       t.Excel().FormatSelectionLayout(range, false, -4108, -4107, true, true, 45);
        EXPECT_EQ(AutomationLastError(), 0);
-       EXPECT_TRUE(Flag(t, "A2", "IsTextWrapped"));
        EXPECT_EQ(Horizontal(t, "B1"), css::table::CellHoriJustify_CENTER);
        EXPECT_EQ(Vertical(t, "B1"), justify::CellVertJustify2::BOTTOM);
        EXPECT_EQ(Rotation(t, "A1"), 4500);
-       EXPECT_NE(ColumnWidth(t, 1), before);
+       EXPECT_GT(ColumnWidth(t, 1), 2 * before);
        EXPECT_TRUE(Get<bool>(t.Read().RowProperty(1, 1, "OptimalHeight")));
+       // Wrapping alone: the alignment stays as it was.
+       t.Excel().FormatSelectionLayout(range, true);
+       EXPECT_TRUE(Flag(t, "A2", "IsTextWrapped"));
+       EXPECT_EQ(Horizontal(t, "B1"), css::table::CellHoriJustify_CENTER);
      }},
     {"SetRangeOrientation",
      [](EngineTable& t) {

@@ -46,6 +46,10 @@ const EngineRow kRows[] = {
        EXPECT_EQ(t.Read().HeaderFooterText(2, true, 1), "中页眉");
        EXPECT_EQ(t.Read().HeaderFooterText(2, false, 2), "右页脚");
        EXPECT_EQ(t.Read().ActiveSheetName(), "Sheet2");
+       // Odd and even pages with headers of their own.
+       t.Excel().SetHeaderFooter({}, {}, {}, {}, {}, {}, true, {}, {}, {}, 2);
+       EXPECT_FALSE(Page<bool>(t, 2, "HeaderIsShared"));
+       EXPECT_FALSE(Page<bool>(t, 2, "FooterIsShared"));
      }},
     {"SetPrintOptions",
      [](EngineTable& t) {
@@ -57,6 +61,11 @@ const EngineRow kRows[] = {
        EXPECT_TRUE(Page<bool>(t, 1, "PrintGrid"));
        EXPECT_TRUE(Page<bool>(t, 1, "PrintHeaders"));
        EXPECT_FALSE(Page<bool>(t, 1, "PrintDownFirst"));
+       t.Excel().SetPrintOptions({}, {}, {}, {}, {}, {}, {}, {}, 1, {}, 1);  // comments at the end
+       EXPECT_TRUE(Page<bool>(t, 1, "PrintAnnotations"));
+       t.Excel().SetPrintOptions({}, {}, {}, {}, {}, {}, {}, {}, 16, {}, 1);  // where they stand: not had
+       EXPECT_NE(AutomationLastError(), 0);
+       EXPECT_TRUE(Page<bool>(t, 1, "PrintAnnotations"));
        Text two = "1:2", columns = "$A:$B";
        t.Excel().SetPrintOptions({}, two, columns, {}, {}, {}, {}, {}, {}, {}, 1);
        EXPECT_EQ(t.Read().TitleRows(1), "1:2");

@@ -21,11 +21,12 @@ namespace {
 constexpr int kFilterInPlace = 1;
 constexpr int kFilterCopy = 2;
 
-// The native range of a range object, on whichever sheet of the document it lies (its sheet's name and its
-// address read through the object).
-InvokeStatus NativeRange(OfficeSession& session,
-                         const uno::Reference<css::sheet::XSpreadsheetDocument>& document,
-                         const Variant& object, uno::Reference<css::table::XCellRange>& range) {
+}  // namespace
+
+// Its sheet's name and its address read through the object.
+InvokeStatus NativeRangeOf(OfficeSession& session,
+                           const uno::Reference<css::sheet::XSpreadsheetDocument>& document,
+                           const Variant& object, uno::Reference<css::table::XCellRange>& range) {
   if (object.Type() != VariantType::Object || !object.AsObject()) return InvokeStatus::TypeMismatch;
   Variant sheet, name, address;
   InvokeStatus status = ReadMember(object.AsObject(), "Worksheet", {}, sheet);
@@ -44,8 +45,6 @@ InvokeStatus NativeRange(OfficeSession& session,
   });
 }
 
-}  // namespace
-
 InvokeStatus AdvancedFilter(OfficeSession& session,
                             const uno::Reference<css::sheet::XSpreadsheetDocument>& document,
                             const uno::Reference<css::table::XCellRange>& range,
@@ -61,10 +60,10 @@ InvokeStatus AdvancedFilter(OfficeSession& session,
   const Variant& criteriaArg = ArgAt(args, 1);
   InvokeStatus status = InvokeStatus::Ok;
   if (!criteriaArg.IsMissing() && !criteriaArg.IsEmpty())
-    status = NativeRange(session, document, criteriaArg, criteria);
+    status = NativeRangeOf(session, document, criteriaArg, criteria);
   if (status != InvokeStatus::Ok) return status;
   if (action == kFilterCopy) {
-    status = NativeRange(session, document, ArgAt(args, 2), copyTo);
+    status = NativeRangeOf(session, document, ArgAt(args, 2), copyTo);
     if (status != InvokeStatus::Ok) return status;
   }
   return session.Call([&] {

@@ -19,8 +19,8 @@ InvokeStatus CellsNumberFormat(OfficeSession& session, const css::uno::Reference
                                const Variant* value, Variant& result);
 
 // The application's Selection (selection, the object model's) with its number formats, the writing of its
-// orientation and its column width ours when the document's selection is cells; otherwise selection stays as
-// it is.
+// orientation, its column width and Parse ours when the document's selection is cells; otherwise selection
+// stays as it is.
 InvokeStatus SelectionWithFormats(std::shared_ptr<OfficeSession> session,
                                   const css::uno::Reference<css::frame::XModel>& model, Variant& selection);
 

@@ -41,6 +41,12 @@ InvokeStatus RangeBorders(std::shared_ptr<OfficeSession> session,
                           css::uno::Reference<css::table::XCellRange> range, CalcNative::Finder rangeFinder,
                           const Variant& index, Variant& result);
 
+// Range.Interior: its colour read from the cells, the rest the object model's (the interior of the range
+// that rangeFinder finds).
+std::shared_ptr<CalcNative> RangeInterior(std::shared_ptr<OfficeSession> session,
+                                          css::uno::Reference<css::table::XCellRange> cells,
+                                          CalcNative::Finder rangeFinder);
+
 // Range.RemoveDuplicates(Columns, Header).
 InvokeStatus RemoveDuplicates(OfficeSession& session,
                               const css::uno::Reference<css::table::XCellRange>& range,
@@ -59,6 +65,19 @@ std::shared_ptr<SheetSort> NewSheetSort();
 constexpr size_t kProtectParams = 16;
 InvokeStatus ProtectSheet(OfficeSession& session, const css::uno::Reference<css::sheet::XSpreadsheet>& sheet,
                           std::vector<InvokeArg>& args);
+
+// The native range of a range object, on whichever sheet of document it lies.
+InvokeStatus NativeRangeOf(OfficeSession& session,
+                           const css::uno::Reference<css::sheet::XSpreadsheetDocument>& document,
+                           const Variant& object, css::uno::Reference<css::table::XCellRange>& range);
+
+// Range.Parse(ParseLine, Destination): the cells of a one-column range cut into columns where the parse
+// line's brackets stand ("[xxx] [xxxx]"), or where the first cell's spacing suggests without one; the pieces
+// go to the range itself or from the destination's top left.
+InvokeStatus ParseCells(OfficeSession& session,
+                        const css::uno::Reference<css::sheet::XSpreadsheetDocument>& document,
+                        const css::uno::Reference<css::table::XCellRange>& cells,
+                        std::vector<InvokeArg>& args);
 
 // Range.AdvancedFilter(Action, CriteriaRange, CopyToRange, Unique) on the range of document.
 InvokeStatus AdvancedFilter(OfficeSession& session,

@@ -1,8 +1,8 @@
 // Where the spreadsheet objects take the members of calc_native.h: the application's Cells, page-count
 // macro, active printer and comment indicator, a sheet's Sort, Protect, Tab, PageSetup, PivotTables,
 // DisplayPageBreaks, ShowAllData, AutoFilterMode, StandardWidth, Hyperlinks, Shapes, Protection, PrintOut and
-// auditing marks, a range's Borders, AdvancedFilter, RemoveDuplicates, Insert, Delete, Rows, Columns,
-// Validation, PageBreak and ShowPrecedents.
+// auditing marks, a range's Borders, Interior, Parse, AdvancedFilter, RemoveDuplicates, Insert, Delete, Rows,
+// Columns, Validation, PageBreak and ShowPrecedents.
 #include <com/sun/star/sheet/XSheetFilterable.hpp>
 
 #include "platform/office/calc_cell_formats.h"
@@ -208,13 +208,25 @@ void CalcRange::DefineNativeGaps() {
   auto cells = [this] {
     return range_.is() ? range_ : uno::Reference<css::table::XCellRange>(cell_, uno::UNO_QUERY);
   };
-  Define("Borders", MemberKind::Method, 1, [this, cells](std::vector<InvokeArg>& args, Variant& result) {
-    CalcNative::Finder finder = [sheet = sheet_, address = address_](Variant& counterpart) {
-      auto worksheet = sheet->Fallback();
-      if (!worksheet) return InvokeStatus::Other;
-      return ReadMember(worksheet, "Range", {address}, counterpart);
-    };
-    return RangeBorders(session_, cells(), finder, ArgAt(args, 0), result);
+  // The object model's range of the same address, for the members of a child object that are not ours.
+  CalcNative::Finder counterpart = [sheet = sheet_, address = address_](Variant& found) {
+    auto worksheet = sheet->Fallback();
+    if (!worksheet) return InvokeStatus::Other;
+    return ReadMember(worksheet, "Range", {address}, found);
+  };
+  Define("Borders", MemberKind::Method, 1,
+         [this, cells, counterpart](std::vector<InvokeArg>& args, Variant& result) {
+           return RangeBorders(session_, cells(), counterpart, ArgAt(args, 0), result);
+         });
+  Define("Interior", MemberKind::Method, 0,
+         [this, cells, counterpart](std::vector<InvokeArg>&, Variant& result) {
+           result = Variant::Object(RangeInterior(session_, cells(), counterpart));
+           return InvokeStatus::Ok;
+         });
+  // ParseLine, Destination
+  Define("Parse", MemberKind::Method, 2, [this, cells](std::vector<InvokeArg>& args, Variant& result) {
+    result = Variant();
+    return ParseCells(*session_, core_->document, cells(), args);
   });
   // Action, CriteriaRange, CopyToRange, Unique
   Define("AdvancedFilter", MemberKind::Method, 4,

@@ -119,6 +119,12 @@ InvokeStatus SelectionWithFormats(std::shared_ptr<OfficeSession> session,
                   return CellsNumberFormat(*s, cells, document, local, &ArgAt(args, 0), r);
                 });
   }
+  // ParseLine, Destination
+  const uno::Reference<css::sheet::XSpreadsheetDocument> workbook(model, uno::UNO_QUERY);
+  own->Define("Parse", MemberKind::Method, 2, [s, cells, workbook](std::vector<InvokeArg>& args, Variant& r) {
+    r = Variant();
+    return ParseCells(*s, workbook, uno::Reference<css::table::XCellRange>(cells, uno::UNO_QUERY), args);
+  });
   // The lambdas live in own: it is no owner of itself.
   CalcNative* self = own.get();
   own->DefineForward("ColumnWidth", MemberKind::PropertyGet, 0);

@@ -2,6 +2,7 @@
 // every object's members come from the automation object model (ooo.vba.excel).
 #pragma once
 
+#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XModel.hpp>
@@ -128,6 +129,13 @@ class CalcWorkbooks : public NativeObject {
 
  private:
   InvokeStatus Open(std::vector<InvokeArg>& args, Variant& result);
+  // OpenText and OpenXML, with the import filters of text and of XML workbooks.
+  void DefineImports();
+  InvokeStatus OpenText(std::vector<InvokeArg>& args, Variant& result);
+  InvokeStatus OpenXml(std::vector<InvokeArg>& args, Variant& result);
+  // Opens the document at url with a view; result is its workbook (the call fails for no workbook).
+  InvokeStatus Load(const rtl::OUString& url, const css::uno::Sequence<css::beans::PropertyValue>& props,
+                    Variant& result);
   InvokeStatus CloseAll(Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   // Count, Item and Add, so that the workbooks are numbered in opening order.
@@ -160,6 +168,9 @@ class CalcSheets : public NativeObject {
 
  private:
   InvokeStatus Item(std::vector<InvokeArg>& args, Variant& result);
+  InvokeStatus Add(std::vector<InvokeArg>& args, Variant& result);
+  // Move(Before, After): without either, into a new workbook.
+  InvokeStatus Move(std::vector<InvokeArg>& args, Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   CalcContextPtr context_;
   std::shared_ptr<WorkbookCore> core_;
@@ -177,6 +188,7 @@ class CalcWorksheet : public NativeObject, public std::enable_shared_from_this<C
   // Cells, ours, so that Item can be written on them.
   void DefineCells();
   InvokeStatus Name(Variant& result);
+  InvokeStatus Rename(const Variant& name, Variant& result);
   InvokeStatus Index(Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   // The members ours where the object model lacks them or gets them wrong (Sort, Tab, PageSetup,

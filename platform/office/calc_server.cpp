@@ -267,6 +267,7 @@ CalcWorkbooks::CalcWorkbooks(CalcContextPtr context) : NativeObject(context->ses
   Define("Close", MemberKind::Method, 0,
          [this](std::vector<InvokeArg>&, Variant& result) { return CloseAll(result); });
   DefineOrder();
+  DefineImports();
 }
 
 // Every spreadsheet document, closed without saving (no dialog could ask): the object model's Workbooks.Close
@@ -300,30 +301,49 @@ InvokeStatus CalcWorkbooks::Open(std::vector<InvokeArg>& args, Variant& result) 
   const std::string path = ToUtf8String(FromU16(fileName.AsString()));
   const OUString url = FileUrl(path);
   const Variant& password = ArgAt(args, 4);
-  std::shared_ptr<WorkbookCore> core;
-  auto load = [&](bool asReadOnly) {
+  auto props = [&](bool asReadOnly) {
     std::vector<std::pair<const char*, uno::Any>> list{{"ReadOnly", uno::Any(asReadOnly)},
                                                        {"Hidden", uno::Any(false)}};
     if (password.Type() == VariantType::String)
       list.emplace_back("Password", uno::Any(FromU16(password.AsString())));
-    const uno::Sequence<css::beans::PropertyValue> props = Properties(list);
-    return context_->session->Call([&] {
-      // Workbooks opened by other means are numbered first, so that this one comes after them.
-      context_->OpenWorkbooks();
-      uno::Reference<css::lang::XComponent> component =
-          context_->desktop->loadComponentFromURL(url, "_blank", 0, props);
-      core = context_->CoreOf(component);
-      if (component.is() && !core) {
-        // Not a workbook (the office would have opened it in another module).
-        uno::Reference<css::util::XCloseable> closeable(component, uno::UNO_QUERY);
-        if (closeable.is()) closeable->close(true);
-      }
-    });
+    return Properties(list);
   };
-  InvokeStatus status = load(readOnly);
-  if (status != InvokeStatus::Other && !core && !readOnly && access(path.c_str(), W_OK) != 0 &&
-      access(path.c_str(), R_OK) == 0)
-    status = load(true);
+  InvokeStatus status = Load(url, props(readOnly), result);
+  if (status != InvokeStatus::Ok && status != InvokeStatus::Other && !readOnly &&
+      access(path.c_str(), W_OK) != 0 && access(path.c_str(), R_OK) == 0)
+    status = Load(url, props(true), result);
+  return status;
+}
+
+InvokeStatus CalcWorkbooks::Load(const OUString& url, const uno::Sequence<css::beans::PropertyValue>& props,
+                                 Variant& result) {
+  std::shared_ptr<WorkbookCore> core;
+  InvokeStatus status = context_->session->Call([&] {
+    // Workbooks opened by other means are numbered first, so that this one comes after them.
+    context_->OpenWorkbooks();
+    // A load that fails inside the new window (a file the filter cannot read) leaves no window active:
+    // the one active before is so again.
+    uno::Reference<css::frame::XModel> before(context_->desktop->getCurrentComponent(), uno::UNO_QUERY);
+    auto reactivate = [&] {
+      if (before.is() && before->getCurrentController().is() &&
+          !context_->desktop->getCurrentComponent().is())
+        before->getCurrentController()->getFrame()->activate();
+    };
+    uno::Reference<css::lang::XComponent> component;
+    try {
+      component = context_->desktop->loadComponentFromURL(url, "_blank", 0, props);
+    } catch (const uno::Exception&) {
+      reactivate();
+      throw;
+    }
+    if (!component.is()) reactivate();
+    core = context_->CoreOf(component);
+    if (component.is() && !core) {
+      // Not a workbook (the office would have opened it in another module).
+      uno::Reference<css::util::XCloseable> closeable(component, uno::UNO_QUERY);
+      if (closeable.is()) closeable->close(true);
+    }
+  });
   if (status == InvokeStatus::Other) return status;
   if (status != InvokeStatus::Ok || !core) return InvokeStatus::Exception;
   result = Variant::Object(std::make_shared<CalcWorkbook>(context_, core));

@@ -64,6 +64,26 @@ CalcSheets::CalcSheets(CalcContextPtr context, std::shared_ptr<WorkbookCore> cor
            return FillAcrossSheets(*session_, core_->document, args);
          },
          {0});
+  // Before, After, Count, Type
+  Define("Add", MemberKind::Method, 4,
+         [this](std::vector<InvokeArg>& args, Variant& result) { return Add(args, result); });
+  Define("Move", MemberKind::Method, 2,
+         [this](std::vector<InvokeArg>& args, Variant& result) { return Move(args, result); });
+}
+
+// The object model adds; the sheet it gives is ours, so that naming it is ours too.
+InvokeStatus CalcSheets::Add(std::vector<InvokeArg>& args, Variant& result) {
+  InvokeStatus status = Forward("Add", MemberKind::Method, args, result);
+  if (status != InvokeStatus::Ok || result.Type() != VariantType::Object || !result.AsObject()) return status;
+  Variant name;
+  if (ReadMember(result.AsObject(), "Name", {}, name) != InvokeStatus::Ok ||
+      name.Type() != VariantType::String)
+    return status;
+  std::vector<InvokeArg> byName(1);
+  byName[0].value = name;
+  Variant ours;
+  if (Item(byName, ours) == InvokeStatus::Ok) result = ours;
+  return InvokeStatus::Ok;
 }
 
 // By 1-based position or by name (without regard to case); anything else does not name a sheet.
@@ -112,7 +132,8 @@ CalcWorksheet::CalcWorksheet(CalcContextPtr context, std::shared_ptr<WorkbookCor
       sheet_(std::move(sheet)) {
   Define("Name", MemberKind::PropertyGet, 0,
          [this](std::vector<InvokeArg>&, Variant& result) { return Name(result); });
-  DefineForward("Name", MemberKind::PropertyPut, 1);
+  Define("Name", MemberKind::PropertyPut, 1,
+         [this](std::vector<InvokeArg>& args, Variant& result) { return Rename(ArgAt(args, 0), result); });
   Define("Index", MemberKind::PropertyGet, 0,
          [this](std::vector<InvokeArg>&, Variant& result) { return Index(result); });
   Define("Range", MemberKind::Method, 2,
@@ -129,6 +150,24 @@ InvokeStatus CalcWorksheet::Name(Variant& result) {
   });
   if (status == InvokeStatus::Ok) result = Variant::String(ToU16(name));
   return status;
+}
+
+// The office keeps the old name where it cannot take the new one (another sheet has it, it is empty or
+// holds a character that names cannot): then the write fails.
+InvokeStatus CalcWorksheet::Rename(const Variant& name, Variant& result) {
+  Text text;
+  if (name.IsMissing() || !name.ConvertToText(text)) return InvokeStatus::TypeMismatch;
+  const OUString wanted = FromU16(ToUtf16(text));
+  bool renamed = false;
+  InvokeStatus status = session_->Call([&] {
+    uno::Reference<css::container::XNamed> named(sheet_, uno::UNO_QUERY_THROW);
+    if (!wanted.isEmpty()) named->setName(wanted);
+    renamed = named->getName() == wanted;
+  });
+  if (status != InvokeStatus::Ok) return status;
+  if (!renamed) return InvokeStatus::Exception;
+  result = Variant();
+  return InvokeStatus::Ok;
 }
 
 InvokeStatus CalcWorksheet::Index(Variant& result) {

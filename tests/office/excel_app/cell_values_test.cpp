@@ -158,14 +158,17 @@ TEST_F(CellValuesLive, EvaluatesWorksheetFunctionsNamedInWords) {
   EXPECT_EQ(Excel().EvaluateWorksheetFunction(omitted), 170);
 }
 
-// Members that the spreadsheet engine does not have fail quietly.
+// What the spreadsheet engine cannot do fails quietly.
 TEST_F(CellValuesLive, WhatTheEngineLacksFailsQuietly) {
   ComObject application = Excel().GetApplication();
   EXPECT_EQ(Excel().GetWindowHandle(application), 0);
   EXPECT_EQ(AutomationLastError(), -3);
-  Text a1 = "A1:A4";
-  EXPECT_EQ(Excel().ParseText(a1).Type(), VariantType::Empty);
-  EXPECT_EQ(AutomationLastError(), -3);
+  // A block of cells holds no one parse line: nothing is parsed.
+  Text block = "A1:B4";
+  EXPECT_EQ(Excel().ParseText(block).Type(), VariantType::Empty);
+  EXPECT_NE(AutomationLastError(), 0);
+  EXPECT_EQ(WorkbookReader(Office()).CellText(1, "A2"), "张三");
+  EXPECT_EQ(WorkbookReader(Office()).CellText(1, "B2"), "90");
 }
 
 }  // namespace

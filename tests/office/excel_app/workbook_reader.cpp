@@ -15,11 +15,14 @@
 #include <com/sun/star/sheet/XNamedRange.hpp>
 #include <com/sun/star/sheet/XNamedRanges.hpp>
 #include <com/sun/star/sheet/XPrintAreas.hpp>
+#include <com/sun/star/sheet/XSelectedSheetsSupplier.hpp>
 #include <com/sun/star/sheet/XSheetAnnotation.hpp>
 #include <com/sun/star/sheet/XSheetAnnotationAnchor.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCondition.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XUnnamedDatabaseRanges.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
@@ -33,6 +36,8 @@
 #include <com/sun/star/util/XProtectable.hpp>
 #include <com/sun/star/view/XPrintable.hpp>
 #include <com/sun/star/view/XRenderable.hpp>
+
+#include <osl/file.hxx>
 
 #include "platform/office/document_store.h"
 #include "platform/office/uno_properties.h"
@@ -326,6 +331,105 @@ std::string WorkbookReader::CommentText(int sheet, const std::string& address) c
   uno::Reference<css::sheet::XSheetAnnotationAnchor> anchor(cell, uno::UNO_QUERY_THROW);
   return ToUtf8String(
       uno::Reference<css::text::XTextRange>(anchor->getAnnotation(), uno::UNO_QUERY_THROW)->getString());
+}
+
+namespace {
+
+WorkbookReader::Bounds BoundsOf(const uno::Reference<uno::XInterface>& range) {
+  uno::Reference<css::sheet::XCellRangeAddressable> addressable(range, uno::UNO_QUERY);
+  if (!addressable.is()) return {};
+  const css::table::CellRangeAddress a = addressable->getRangeAddress();
+  return {a.StartColumn + 1, a.StartRow + 1, a.EndColumn + 1, a.EndRow + 1};
+}
+
+}  // namespace
+
+WorkbookReader::Bounds WorkbookReader::RangeBounds(int sheet, const std::string& address) const {
+  return BoundsOf(Sheet(sheet)->getCellRangeByName(FromUtf8String(address)));
+}
+
+WorkbookReader::Bounds WorkbookReader::UsedArea(int sheet) const {
+  uno::Reference<css::sheet::XSheetCellCursor> cursor = Sheet(sheet)->createCursor();
+  uno::Reference<css::sheet::XUsedAreaCursor>(cursor, uno::UNO_QUERY_THROW)->gotoStartOfUsedArea(false);
+  uno::Reference<css::sheet::XUsedAreaCursor>(cursor, uno::UNO_QUERY_THROW)->gotoEndOfUsedArea(true);
+  return BoundsOf(cursor);
+}
+
+WorkbookReader::Bounds WorkbookReader::SelectedCells() const {
+  uno::Reference<css::frame::XModel> model(component_, uno::UNO_QUERY);
+  if (!model.is()) return {};
+  return BoundsOf(model->getCurrentSelection());
+}
+
+std::string WorkbookReader::ColumnName(int sheet, int column) const {
+  uno::Reference<css::table::XColumnRowRange> range(Sheet(sheet), uno::UNO_QUERY_THROW);
+  return ToUtf8String(uno::Reference<css::container::XNamed>(range->getColumns()->getByIndex(column - 1),
+                                                             uno::UNO_QUERY_THROW)
+                          ->getName());
+}
+
+uno::Reference<css::beans::XPropertySet> WorkbookReader::Column(int sheet, int column) const {
+  uno::Reference<css::table::XColumnRowRange> range(Sheet(sheet), uno::UNO_QUERY_THROW);
+  return uno::Reference<css::beans::XPropertySet>(range->getColumns()->getByIndex(column - 1),
+                                                  uno::UNO_QUERY_THROW);
+}
+
+uno::Reference<css::beans::XPropertySet> WorkbookReader::Row(int sheet, int row) const {
+  uno::Reference<css::table::XColumnRowRange> range(Sheet(sheet), uno::UNO_QUERY_THROW);
+  return uno::Reference<css::beans::XPropertySet>(range->getRows()->getByIndex(row - 1),
+                                                  uno::UNO_QUERY_THROW);
+}
+
+int WorkbookReader::ColumnWidth(int sheet, int column) const {
+  sal_Int32 width = 0;
+  Column(sheet, column)->getPropertyValue("Width") >>= width;
+  return width;
+}
+
+int WorkbookReader::RowHeight(int sheet, int row) const {
+  sal_Int32 height = 0;
+  Row(sheet, row)->getPropertyValue("Height") >>= height;
+  return height;
+}
+
+std::vector<int> WorkbookReader::SelectedSheets() const {
+  std::vector<int> selected;
+  uno::Reference<css::frame::XModel> model(component_, uno::UNO_QUERY);
+  if (!model.is()) return selected;
+  uno::Reference<css::sheet::XSelectedSheetsSupplier> view(model->getCurrentController(), uno::UNO_QUERY);
+  if (!view.is()) return selected;
+  for (sal_Int32 index : view->getSelectedSheets()) selected.push_back(index + 1);
+  return selected;
+}
+
+std::string WorkbookReader::FilePath() const {
+  uno::Reference<css::frame::XModel> model(component_, uno::UNO_QUERY);
+  if (!model.is() || model->getURL().isEmpty()) return "";
+  rtl::OUString path;
+  osl::FileBase::getSystemPathFromFileURL(model->getURL(), path);
+  return ToUtf8String(path);
+}
+
+void WorkbookReader::SetRangeProperty(int sheet, const std::string& address, const char* name,
+                                      const uno::Any& value) {
+  Range(sheet, address)->setPropertyValue(rtl::OUString::createFromAscii(name), value);
+}
+
+int OpenSpreadsheetCount(OfficeProcess& office) {
+  int count = 0;
+  auto documents = css::frame::Desktop::create(office.Context())->getComponents()->createEnumeration();
+  while (documents->hasMoreElements())
+    if (uno::Reference<css::sheet::XSpreadsheetDocument>(documents->nextElement(), uno::UNO_QUERY).is())
+      ++count;
+  return count;
+}
+
+void WorkbookReader::SetColumnWidth(int sheet, int column, int width) {
+  Column(sheet, column)->setPropertyValue("Width", uno::Any(sal_Int32(width)));
+}
+
+void WorkbookReader::SetRowHeight(int sheet, int row, int height) {
+  Row(sheet, row)->setPropertyValue("Height", uno::Any(sal_Int32(height)));
 }
 
 void CloseAllDocuments(OfficeProcess& office) {

@@ -85,14 +85,42 @@ class WorkbookReader {
   // The name of the printer the document prints on.
   std::string PrinterName() const;
 
+  // 1-based bounds of a range: the office's own reading of an address, or of the used area, or of the
+  // document's selected cells (all 0 when nothing of that kind is there).
+  struct Bounds {
+    int firstColumn = 0, firstRow = 0, lastColumn = 0, lastRow = 0;
+    bool operator==(const Bounds&) const = default;
+  };
+  Bounds RangeBounds(int sheet, const std::string& address) const;
+  Bounds UsedArea(int sheet) const;
+  Bounds SelectedCells() const;
+  // The office's name of the sheet's column (1-based): "A", "AA" ...
+  std::string ColumnName(int sheet, int column) const;
+  // The columns' native width in 1/100 mm, and the row's native height.
+  int ColumnWidth(int sheet, int column) const;
+  int RowHeight(int sheet, int row) const;
+  // The 1-based positions of the sheets that the document's view has selected.
+  std::vector<int> SelectedSheets() const;
+  // The document's file as a system path ("" when it was never stored).
+  std::string FilePath() const;
+  // Arranges a test's cells past the server: a property of a range, a column's width, a row's height.
+  void SetRangeProperty(int sheet, const std::string& address, const char* name, const css::uno::Any& value);
+  void SetColumnWidth(int sheet, int column, int width);
+  void SetRowHeight(int sheet, int row, int height);
+
  private:
   css::uno::Reference<css::beans::XPropertySet> Range(int sheet, const std::string& address) const;
+  css::uno::Reference<css::beans::XPropertySet> Column(int sheet, int column) const;
+  css::uno::Reference<css::beans::XPropertySet> Row(int sheet, int row) const;
 
   OfficeProcess& office_;
   css::uno::Reference<css::lang::XComponent> component_;
   css::uno::Reference<css::sheet::XSpreadsheetDocument> document_;
   bool own_ = false;
 };
+
+// How many spreadsheet documents the office has open.
+int OpenSpreadsheetCount(OfficeProcess& office);
 
 // Closes every document of the office, so that the next test starts with none open.
 void CloseAllDocuments(OfficeProcess& office);

@@ -156,6 +156,7 @@ class CalcWorkbook : public NativeObject, public std::enable_shared_from_this<Ca
   InvokeStatus Names(Variant& result);
   InvokeStatus SaveAs(std::vector<InvokeArg>& args, Variant& result);
   InvokeStatus Save(Variant& result);
+  InvokeStatus Close(std::vector<InvokeArg>& args, Variant& result);
   InvokeStatus FindFallback(Variant& result) override;
   CalcContextPtr context_;
   std::shared_ptr<WorkbookCore> core_;

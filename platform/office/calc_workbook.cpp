@@ -1,7 +1,9 @@
-// A workbook: its name, its sheets, its active sheet, its defined names, and storing it under another name.
+// A workbook: its name, its sheets, its active sheet, its defined names, storing it under another name and
+// closing it.
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
 #include <osl/file.hxx>
 #include <rtl/uri.hxx>
 
@@ -37,6 +39,9 @@ CalcWorkbook::CalcWorkbook(CalcContextPtr context, std::shared_ptr<WorkbookCore>
          [this](std::vector<InvokeArg>&, Variant& result) { return Save(result); });
   Define("SaveAs", MemberKind::Method, 12,
          [this](std::vector<InvokeArg>& args, Variant& result) { return SaveAs(args, result); });
+  // SaveChanges, Filename, RouteWorkbook
+  Define("Close", MemberKind::Method, 3,
+         [this](std::vector<InvokeArg>& args, Variant& result) { return Close(args, result); });
   Define("PivotCaches", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     result = Variant::Object(PivotCaches(session_, core_->document));
     return InvokeStatus::Ok;
@@ -115,6 +120,27 @@ InvokeStatus CalcWorkbook::Save(Variant& result) {
   status = StoreDocument(*session_, storable, ToUtf8String(path));
   result = Variant();
   return status == InvokeStatus::Other || status == InvokeStatus::Ok ? status : InvokeStatus::Exception;
+}
+
+// Closed at once: the object model's Close leaves it to the office's own dispatch, which may close the
+// document only after the call has returned. With SaveChanges true it is stored first (under Filename
+// when given), and a store that fails leaves it open; otherwise its changes are let go, as no dialog could
+// ask.
+InvokeStatus CalcWorkbook::Close(std::vector<InvokeArg>& args, Variant& result) {
+  bool save = false;
+  const Variant& saveArg = ArgAt(args, 0);
+  if (!saveArg.IsMissing() && !saveArg.IsEmpty() && !saveArg.ConvertToBool(save))
+    return InvokeStatus::TypeMismatch;
+  if (save) {
+    std::vector<InvokeArg> target(1);
+    target[0].value = ArgAt(args, 1);
+    InvokeStatus status = target[0].value.IsMissing() ? Save(result) : SaveAs(target, result);
+    if (status != InvokeStatus::Ok) return status;
+  }
+  InvokeStatus status = session_->Call(
+      [&] { uno::Reference<css::util::XCloseable>(core_->component, uno::UNO_QUERY_THROW)->close(true); });
+  if (status == InvokeStatus::Ok) result = Variant();
+  return status;
 }
 
 InvokeStatus CalcWorkbook::FindFallback(Variant& result) {

@@ -706,6 +706,7 @@ TEST_F(ExportEndToEnd, CharactersADocumentCannotHoldAreLeftOutAndEveryRowIsWritt
     std::string reads;  // what the document reads between "a" and "b"
   };
   std::vector<Case> cases;
+  // U+0000 is left aside: the workbook itself cannot hold it (it reads "?").
   for (char32_t c = 1; c < 0x20; ++c) cases.push_back({c, ""});
   cases[0x09 - 1].reads = "\t";
   cases[0x0A - 1].reads = "\n";
@@ -726,8 +727,12 @@ TEST_F(ExportEndToEnd, CharactersADocumentCannotHoldAreLeftOutAndEveryRowIsWritt
   EXPECT_EQ(OutputEntries().size(), cases.size());
   r = 2;
   for (const Case& c : cases) {
-    const std::string file = "第" + std::to_string(r++) + "行.doc";
+    const std::string row = std::to_string(r++), file = "第" + row + "行.doc";
     SCOPED_TRACE(file + " U+" + std::to_string(static_cast<unsigned>(c.code)));
+    // The workbook holds the character (a CR as LF): the document is what left it out.
+    Text address = "C" + row;
+    EXPECT_EQ(ExcelInstance->GetRangeText(address, 1),
+              FromUtf8("a" + Utf8Of(c.code == 0x0D ? 0x0A : c.code) + "b"));
     test::DocumentContent content;
     ASSERT_TRUE(writer_->Read(out_ + "/" + file, content));
     EXPECT_EQ(content.Count("，电话：a" + c.reads + "b\n"), 1) << content.text;

@@ -1,6 +1,8 @@
-// Copy, Cut, Paste and PasteSpecial, ours: the object model's go through the office's clipboard, and the
-// office ended in about one run in six of a Copy followed by a Paste, alone as under load. Ours keep what
-// was copied and paste it with the native cell copy and move, within the document.
+// Copy, Cut, Paste and PasteSpecial, ours: the object model's go through the office's clipboard and the
+// view (the copied cells marked, the selection moved), and the office ended in about one Copy and Paste in
+// six, alone as under load: its main thread aborted drawing the view's overlay in its idle time while the
+// object model pasted. Ours keep what was copied and paste it with the native cell copy and move, within
+// the document, no view involved.
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>

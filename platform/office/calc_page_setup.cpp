@@ -296,6 +296,15 @@ std::shared_ptr<CalcNative> SheetPageSetup(std::shared_ptr<OfficeSession> sessio
                     style->setPropertyValue("FooterIsShared", uno::Any(!apart));
                   });
                 });
+  // The office's sheets keep one header for the first page and the rest: a switch to set them apart (which
+  // the object model takes and drops) fails.
+  setup->DefineForward("DifferentFirstPageHeaderFooter", MemberKind::PropertyGet, 0);
+  setup->Define("DifferentFirstPageHeaderFooter", MemberKind::PropertyPut, 1,
+                [](std::vector<InvokeArg>& args, Variant&) {
+                  bool apart;
+                  if (!ArgAt(args, 0).ConvertToBool(apart)) return InvokeStatus::TypeMismatch;
+                  return apart ? InvokeStatus::Exception : InvokeStatus::Ok;
+                });
   // Comments printed at the end of the sheet, or none; the office prints none where they stand.
   constexpr double kNoComments = -4142, kCommentsAtEnd = 1;
   setup->Define("PrintComments", MemberKind::PropertyGet, 0,

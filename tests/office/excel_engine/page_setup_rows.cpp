@@ -46,10 +46,15 @@ const EngineRow kRows[] = {
        EXPECT_EQ(t.Read().HeaderFooterText(2, true, 1), "中页眉");
        EXPECT_EQ(t.Read().HeaderFooterText(2, false, 2), "右页脚");
        EXPECT_EQ(t.Read().ActiveSheetName(), "Sheet2");
-       // Odd and even pages with headers of their own.
+       // Odd and even pages with headers of their own; and back.
        t.Excel().SetHeaderFooter({}, {}, {}, {}, {}, {}, true, {}, {}, {}, 2);
        EXPECT_FALSE(Page<bool>(t, 2, "HeaderIsShared"));
        EXPECT_FALSE(Page<bool>(t, 2, "FooterIsShared"));
+       t.Excel().SetHeaderFooter({}, {}, {}, {}, {}, {}, false, {}, {}, {}, 2);
+       EXPECT_TRUE(Page<bool>(t, 2, "HeaderIsShared"));
+       // A first page of its own the office's sheets have not: refused.
+       t.Excel().SetHeaderFooter({}, {}, {}, {}, {}, {}, {}, true, {}, {}, 2);
+       EXPECT_NE(AutomationLastError(), 0);
      }},
     {"SetPrintOptions",
      [](EngineTable& t) {

@@ -295,7 +295,8 @@ const EngineRow kRows[] = {
        SetOfficeSetting(t.Office(), kUserPath, "sn", uno::Any(rtl::OUString("Lovelace")));
        EXPECT_EQ(ToUtf8(t.Excel().GetApplicationUserName()), "Ada Lovelace");
      }},
-    {"GetOperatingSystem", [](EngineTable& t) { EXPECT_NE(ToUtf8(t.Excel().GetOperatingSystem()), ""); }},
+    // The office names the family of its system, on every Unix-like one alike.
+    {"GetOperatingSystem", [](EngineTable& t) { EXPECT_EQ(ToUtf8(t.Excel().GetOperatingSystem()), "Unix"); }},
     {"GetVersionYear", [](EngineTable& t) { EXPECT_EQ(ToUtf8(t.Excel().GetVersionYear()), "2003"); }},
     {"GetVersionNumber", [](EngineTable& t) { EXPECT_EQ(t.Excel().GetVersionNumber(), 11); }},
     {"GetDefaultFilePath",

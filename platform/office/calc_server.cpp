@@ -94,6 +94,7 @@ CalcContext::~CalcContext() {
   }
   // The office's objects are let go while it still answers; the session then ends it.
   active.reset();
+  copied = CopiedCells();
   cores.clear();
   application.reset();
   globals.clear();

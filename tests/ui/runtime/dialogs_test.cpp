@@ -149,6 +149,8 @@ std::unique_ptr<QTimer> WhenOpen(std::function<void(D*)> act) {
     if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
       t->stop();
       act(dialog);
+      // A file dialog still reading its folder may refuse the choice: the act is made again a moment later.
+      if (dialog->isVisible()) t->start();
     }
   });
   timer->start();
@@ -201,7 +203,7 @@ TEST(QtDialogs, OpenFileIsQtsOwnDialogWithTheFilterTitleAndFolder) {
       for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
     native = !d->testOption(QFileDialog::DontUseNativeDialog);
     mode = d->fileMode();
-    d->selectFile(folder + "/表.xlsx");
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(folder + "/表.xlsx");
     static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, which checks the choice
   });
   OpenFileRequest request;
@@ -231,8 +233,8 @@ TEST(QtDialogs, BrowseForFolderListsFoldersAndGivesThePathWithoutTrailingSlash) 
   auto choosing = WhenOpen<QFileDialog>([&](QFileDialog* d) {
     dirsOnly = d->testOption(QFileDialog::ShowDirsOnly) && d->fileMode() == QFileDialog::Directory;
     title = d->windowTitle();
-    d->setDirectory(folder);
-    d->selectFile(folder);
+    // Typed, as a user would: a selection made while the dialog still reads its folder can be lost.
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
     static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, which checks the choice
   });
   EXPECT_EQ(ToUtf8(QtDialogs().BrowseForFolder(T("请选择导出的路径"), false)), folder.toStdString());

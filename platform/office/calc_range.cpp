@@ -1,4 +1,5 @@
 // A range: the value of one cell read from the native API, everything else from the object model.
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellAddressable.hpp>
@@ -31,9 +32,12 @@ sal_Int16 FormatType(WorkbookCore& core, sal_Int32 key) {
   return type;
 }
 
-// A text cell's text from its input form, which costs no query for another interface: the office puts an
-// apostrophe before a text that would read as a number and before one that starts with an apostrophe.
-OUString TextOfInput(const OUString& input) { return input.startsWith("'") ? input.copy(1) : input; }
+// A text cell's text from its input form: unless the cell is in a text format, the office puts an apostrophe
+// before a text that would read as a number and before one that starts with an apostrophe.
+OUString TextOfInput(const OUString& input, sal_Int16 format) {
+  if (format & css::util::NumberFormat::TEXT) return input;
+  return input.startsWith("'") ? input.copy(1) : input;
+}
 
 }  // namespace
 
@@ -144,28 +148,38 @@ InvokeStatus CalcRange::Value(std::vector<InvokeArg>& args, Variant& result) {
     return Forward("Value", MemberKind::PropertyGet, args, result);
   Variant value;
   InvokeStatus status = session_->Read([&] {
-    css::table::CellContentType type = cell_->getType();
-    if (type == css::table::CellContentType_TEXT) {
-      value = Variant::String(ToU16(TextOfInput(cell_->getFormula())));
-    } else if (type == css::table::CellContentType_FORMULA) {
-      OUString formula = cell_->getFormula();
-      if (formula == "=TRUE()" || formula == "=FALSE()") {
-        value = Variant::Bool(formula == "=TRUE()");
+    // The kind, the format and a text cell's input form in one call, sorted by name as the call wants them.
+    static const OUString sorted[] = {"CellContentType", "FormulaLocal", "FormulaResultType2",
+                                      "NumberFormat"};
+    static const uno::Sequence<OUString> names(sorted, 4);
+    const uno::Sequence<uno::Any> properties =
+        uno::Reference<css::beans::XMultiPropertySet>(cell_, uno::UNO_QUERY_THROW)->getPropertyValues(names);
+    css::table::CellContentType type = css::table::CellContentType_EMPTY;
+    OUString input;
+    sal_Int32 resultType = css::sheet::FormulaResult::VALUE, key = 0;
+    properties[0] >>= type;
+    properties[1] >>= input;
+    properties[2] >>= resultType;
+    properties[3] >>= key;
+    // The kind given here is a formula's result kind. A formula's input form starts with "=", which a
+    // number's never does; a text's may, so there the cell is asked.
+    const bool formula = input.startsWith("=") && (type != css::table::CellContentType_TEXT ||
+                                                   cell_->getType() == css::table::CellContentType_FORMULA);
+    if (formula) {
+      OUString english = cell_->getFormula();
+      if (english == "=TRUE()" || english == "=FALSE()") {
+        value = Variant::Bool(english == "=TRUE()");
         return;
       }
-      uno::Reference<css::beans::XPropertySet> props(cell_, uno::UNO_QUERY_THROW);
-      sal_Int32 resultType = css::sheet::FormulaResult::VALUE;
-      props->getPropertyValue("FormulaResultType2") >>= resultType;
       if (resultType == css::sheet::FormulaResult::STRING) {
         uno::Reference<css::text::XTextRange> text(cell_, uno::UNO_QUERY_THROW);
         value = Variant::String(ToU16(text->getString()));
       } else {
         value = Variant::Double(cell_->getValue());
       }
+    } else if (type == css::table::CellContentType_TEXT) {
+      value = Variant::String(ToU16(TextOfInput(input, FormatType(*core_, key))));
     } else if (type == css::table::CellContentType_VALUE) {
-      uno::Reference<css::beans::XPropertySet> props(cell_, uno::UNO_QUERY_THROW);
-      sal_Int32 key = 0;
-      props->getPropertyValue("NumberFormat") >>= key;
       sal_Int16 format = FormatType(*core_, key);
       double number = cell_->getValue();
       if (format & css::util::NumberFormat::LOGICAL)

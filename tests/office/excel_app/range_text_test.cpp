@@ -2,6 +2,14 @@
 // workbook's sheets or the active workbook changed.
 #include <gtest/gtest.h>
 
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+
+#include "platform/office/uno_text.h"
+
 #include "tests/office/excel_app/live_excel.h"
 
 namespace rc::testing {
@@ -9,6 +17,22 @@ namespace {
 
 FixtureCell FormattedText(const char* address, const char* utf8, const char* format) {
   return {address, FixtureCell::Kind::Text, 0, utf8, format};
+}
+
+// Writes texts into column H of the active workbook's first sheet by the native API, in the default format
+// (a stored workbook gives such texts a text format of their own).
+void WriteTextsNatively(OfficeProcess& office, const std::vector<std::string>& texts) {
+  namespace uno = css::uno;
+  uno::Reference<css::sheet::XSpreadsheetDocument> document(
+      css::frame::Desktop::create(office.Context())->getCurrentComponent(), uno::UNO_QUERY_THROW);
+  uno::Reference<css::sheet::XSpreadsheet> sheet(
+      uno::Reference<css::container::XIndexAccess>(document->getSheets(), uno::UNO_QUERY_THROW)
+          ->getByIndex(0),
+      uno::UNO_QUERY_THROW);
+  for (size_t i = 0; i < texts.size(); ++i)
+    uno::Reference<css::text::XTextRange>(sheet->getCellByPosition(7, static_cast<sal_Int32>(i)),
+                                          uno::UNO_QUERY_THROW)
+        ->setString(FromUtf8String(texts[i]));
 }
 
 class RangeTextLive : public LiveExcel {
@@ -65,6 +89,7 @@ TEST_F(RangeTextLive, ReadsEveryKindOfCellAsItsValue) {
                                        TextCell("E3", "合并"),
                                        Number("F3", 9)}},
                                      {"Sheet2", {TextCell("A1", "second")}}}));
+  WriteTextsNatively(Office(), {"=x", "'lead", "123", "1/2/2024", "=1+1", "TRUE", "''two"});
   for (const char* block : {"E1:F2", "E3:F3"}) {  // F3 keeps its value under the merge
     Text merged = block;
     Excel().MergeRange(merged);
@@ -113,6 +138,13 @@ TEST_F(RangeTextLive, ReadsEveryKindOfCellAsItsValue) {
       {"E3", "合并", 0},
       {"F3", "9", 0},
       {"E3:F3", "", -8},
+      {"H1", "=x", 0},
+      {"H2", "'lead", 0},
+      {"H3", "123", 0},
+      {"H4", "1/2/2024", 0},
+      {"H5", "=1+1", 0},
+      {"H6", "TRUE", 0},
+      {"H7", "''two", 0},
       {"$B$1", "3.14", 0},
       {"b2", "13800138000", 0},
   };
@@ -131,14 +163,15 @@ TEST_F(RangeTextLive, ReadsEveryKindOfCellAsItsValue) {
   EXPECT_EQ(Read("A1", 2), "second");
 }
 
-// A read asks the office only what it must answer: the cell, its kind and its content.
+// A read asks the office only what it must answer: the cell, then its kind, format and input form in one
+// call, and a number's value.
 TEST_F(RangeTextLive, ReadsCostFewRoundTrips) {
   ASSERT_TRUE(OpenNew("trips.xlsx", {{"数据", {TextCell("A1", "张三"), Number("A2", 13800138000.0)}}}));
   const unsigned long long text = TripsOf("A1"), number = TripsOf("A2"), empty = TripsOf("A3");
   std::printf("round trips per read: text %llu, number %llu, empty %llu\n", text, number, empty);
   EXPECT_LE(text, 3u);
-  EXPECT_LE(number, 5u);
-  EXPECT_LE(empty, 2u);
+  EXPECT_LE(number, 4u);
+  EXPECT_LE(empty, 3u);
   EXPECT_GT(text, 0u);
 }
 

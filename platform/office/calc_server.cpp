@@ -7,6 +7,8 @@
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
+#include <algorithm>
+
 #include "platform/office/calc_cell_formats.h"
 #include "platform/office/calc_objects.h"
 #include "platform/office/document_store.h"
@@ -280,7 +282,9 @@ InvokeStatus CalcWorkbooks::CloseAll(Variant& result) {
     while (documents->hasMoreElements()) {
       uno::Reference<css::sheet::XSpreadsheetDocument> document(documents->nextElement(), uno::UNO_QUERY);
       uno::Reference<css::util::XCloseable> closeable(document, uno::UNO_QUERY);
-      if (closeable.is()) workbooks.push_back(closeable);
+      // A workbook shown in two windows is listed once for each.
+      if (closeable.is() && std::find(workbooks.begin(), workbooks.end(), closeable) == workbooks.end())
+        workbooks.push_back(closeable);
     }
     for (auto& workbook : workbooks) workbook->close(true);
   });

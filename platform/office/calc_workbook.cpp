@@ -11,6 +11,7 @@
 #include "platform/office/calc_objects.h"
 #include "platform/office/document_store.h"
 #include "platform/office/uno_text.h"
+#include "platform/office/view_command.h"
 
 namespace rc {
 namespace uno = css::uno;
@@ -39,6 +40,16 @@ CalcWorkbook::CalcWorkbook(CalcContextPtr context, std::shared_ptr<WorkbookCore>
          [this](std::vector<InvokeArg>&, Variant& result) { return Save(result); });
   Define("SaveAs", MemberKind::Method, 12,
          [this](std::vector<InvokeArg>& args, Variant& result) { return SaveAs(args, result); });
+  // A second view of the workbook in a window of its own, as the office's own command opens one; the new
+  // window is the application's active one.
+  Define("NewWindow", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    InvokeStatus status = session_->Call([&] {
+      ViewCommand(session_->Process().Context(), core_->model->getCurrentController(), ".uno:NewWindow")
+          .Run();
+    });
+    if (status != InvokeStatus::Ok) return status;
+    return ReadMember(context_->application, "ActiveWindow", {}, result);
+  });
   // SaveChanges, Filename, RouteWorkbook
   Define("Close", MemberKind::Method, 3,
          [this](std::vector<InvokeArg>& args, Variant& result) { return Close(args, result); });

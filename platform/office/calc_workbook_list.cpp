@@ -59,7 +59,9 @@ std::vector<std::shared_ptr<WorkbookCore>> CalcContext::OpenWorkbooks() {
   auto documents = desktop->getComponents()->createEnumeration();
   while (documents->hasMoreElements()) {
     uno::Reference<css::lang::XComponent> component(documents->nextElement(), uno::UNO_QUERY);
-    if (component.is()) components.push_back(component);
+    // A workbook shown in two windows is listed once for each.
+    if (component.is() && std::find(components.begin(), components.end(), component) == components.end())
+      components.push_back(component);
   }
   // The office enumerates the latest first: the ones not yet seen are numbered oldest first.
   std::vector<std::shared_ptr<WorkbookCore>> workbooks;

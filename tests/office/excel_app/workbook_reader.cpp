@@ -9,6 +9,7 @@
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/frame/XModel2.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XDatabaseRange.hpp>
 #include <com/sun/star/sheet/XHeaderFooterContent.hpp>
@@ -38,6 +39,8 @@
 #include <com/sun/star/view/XRenderable.hpp>
 
 #include <osl/file.hxx>
+
+#include <algorithm>
 
 #include "platform/office/document_store.h"
 #include "platform/office/uno_properties.h"
@@ -402,6 +405,14 @@ std::vector<int> WorkbookReader::SelectedSheets() const {
   return selected;
 }
 
+int WorkbookReader::ViewCount() const {
+  uno::Reference<css::frame::XModel2> model(component_, uno::UNO_QUERY);
+  if (!model.is()) return 0;
+  int count = 0;
+  for (auto views = model->getControllers(); views->hasMoreElements(); views->nextElement()) ++count;
+  return count;
+}
+
 std::string WorkbookReader::FilePath() const {
   uno::Reference<css::frame::XModel> model(component_, uno::UNO_QUERY);
   if (!model.is() || model->getURL().isEmpty()) return "";
@@ -415,12 +426,26 @@ void WorkbookReader::SetRangeProperty(int sheet, const std::string& address, con
   Range(sheet, address)->setPropertyValue(rtl::OUString::createFromAscii(name), value);
 }
 
+namespace {
+
+// Every document of the office once, also one shown in several windows (listed once for each).
+std::vector<uno::Reference<css::util::XCloseable>> OpenDocuments(OfficeProcess& office) {
+  std::vector<uno::Reference<css::util::XCloseable>> open;
+  auto documents = css::frame::Desktop::create(office.Context())->getComponents()->createEnumeration();
+  while (documents->hasMoreElements()) {
+    uno::Reference<css::util::XCloseable> closeable(documents->nextElement(), uno::UNO_QUERY);
+    if (closeable.is() && std::find(open.begin(), open.end(), closeable) == open.end())
+      open.push_back(closeable);
+  }
+  return open;
+}
+
+}  // namespace
+
 int OpenSpreadsheetCount(OfficeProcess& office) {
   int count = 0;
-  auto documents = css::frame::Desktop::create(office.Context())->getComponents()->createEnumeration();
-  while (documents->hasMoreElements())
-    if (uno::Reference<css::sheet::XSpreadsheetDocument>(documents->nextElement(), uno::UNO_QUERY).is())
-      ++count;
+  for (const auto& document : OpenDocuments(office))
+    if (uno::Reference<css::sheet::XSpreadsheetDocument>(document, uno::UNO_QUERY).is()) ++count;
   return count;
 }
 
@@ -434,14 +459,7 @@ void WorkbookReader::SetRowHeight(int sheet, int row, int height) {
 
 void CloseAllDocuments(OfficeProcess& office) {
   try {
-    auto desktop = css::frame::Desktop::create(office.Context());
-    auto documents = desktop->getComponents()->createEnumeration();
-    std::vector<uno::Reference<css::util::XCloseable>> open;
-    while (documents->hasMoreElements()) {
-      uno::Reference<css::util::XCloseable> closeable(documents->nextElement(), uno::UNO_QUERY);
-      if (closeable.is()) open.push_back(closeable);
-    }
-    for (auto& document : open) document->close(true);
+    for (auto& document : OpenDocuments(office)) document->close(true);
   } catch (const uno::Exception& e) {
     ADD_FAILURE() << "closing the documents: " << ToUtf8String(e.Message);
   }

@@ -101,6 +101,8 @@ class WorkbookReader {
   int RowHeight(int sheet, int row) const;
   // The 1-based positions of the sheets that the document's view has selected.
   std::vector<int> SelectedSheets() const;
+  // How many views (windows) the document has.
+  int ViewCount() const;
   // The document's file as a system path ("" when it was never stored).
   std::string FilePath() const;
   // Arranges a test's cells past the server: a property of a range, a column's width, a row's height.

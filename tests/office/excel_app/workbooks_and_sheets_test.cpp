@@ -177,8 +177,6 @@ TEST_F(WorkbooksAndSheetsLive, WhatTheEngineLacksFailsQuietly) {
   Text notXml = FromUtf8(PathOf("book.xlsx"));  // a workbook, but no XML one
   EXPECT_TRUE(Excel().OpenXmlWorkbook(notXml).IsEmpty());
   EXPECT_NE(AutomationLastError(), 0);
-  Excel().OpenNewWindowOnActiveWorkbook();
-  EXPECT_EQ(AutomationLastError(), -3);
   EXPECT_EQ(SheetNamesNow(), (Names{"数据", "Sheet2", "第三页"}));
   EXPECT_EQ(ToUtf8(Excel().GetActiveWorkbookName()), "book.xlsx");
 }

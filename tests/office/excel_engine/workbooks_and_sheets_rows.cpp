@@ -35,11 +35,14 @@ const EngineRow kRows[] = {
      }},
     {"OpenNewWindowOnActiveWorkbook",
      [](EngineTable& t) {
-       // The office runs without windows of its own to add to.
        t.Excel().OpenNewWindowOnActiveWorkbook();
-       EXPECT_EQ(AutomationLastError(), -3);
-       EXPECT_EQ(OpenSpreadsheetCount(t.Office()), 1);
+       EXPECT_EQ(AutomationLastError(), 0);
+       EXPECT_EQ(OpenSpreadsheetCount(t.Office()), 1);  // a second window on the same workbook
+       EXPECT_EQ(t.Read().ViewCount(), 2);
        EXPECT_EQ(t.Read().SheetNames(), kStandard);
+       Text c1 = "C1", value = T("两窗");  // either window writes the one workbook
+       t.Excel().SetRangeValue(c1, value);
+       EXPECT_EQ(t.Read().CellText(1, "C1"), "两窗");
      }},
     {"AddWorksheetAtEnd",
      [](EngineTable& t) {

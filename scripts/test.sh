@@ -11,11 +11,18 @@ cd build
 jobs=$(nproc)
 status=0
 # Tests without an engine run wide; those that start LibreOffice or a real window run two at a time,
-# since each soffice takes a core and memory and a loaded machine slows their starts. LibreOffice itself
-# now and then ends in the middle of a call under load (seen in auto-fit, window split and format writes);
-# such a test gets two more tries on a fresh office, so one crash of the engine does not fail the run.
+# since each soffice takes a core and memory and a loaded machine slows their starts. A test that fails
+# now and then is a fault to find, so none of them is tried twice, except those labelled engine_ends: named
+# calls in which LibreOffice itself is shown to end now and then (the evidence stands in each test's
+# comment). Those get two more tries on a fresh office, and the tries used are told.
 ctest -j "$jobs" -L '^(unit|ui)$' --output-on-failure || status=1
-ctest -j 2 -L '^(office|e2e)$' --output-on-failure --repeat until-pass:3 || status=1
+ctest -j 2 -L '^(office|e2e)$' -LE '^engine_ends$' --output-on-failure || status=1
+log=$(mktemp)
+ctest -j 2 -L '^engine_ends$' --output-on-failure --repeat until-pass:3 | tee "$log" || status=1
+starts=$(grep -cE '^ +Start +[0-9]+:' "$log" || true)
+tests=$(grep -oE '^ +Start +[0-9]+:' "$log" | sort -u | wc -l)
+echo "retries used: $((starts - tests)) (tests in which LibreOffice itself ends: $tests)"
+rm -f "$log"
 # The tests without an engine once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 cd ..
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRC_SANITIZE=ON

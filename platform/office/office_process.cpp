@@ -47,7 +47,9 @@ uno::Reference<uno::XComponentContext> LocalOfficeContext() {
   static std::mutex mutex;
   static uno::Reference<uno::XComponentContext> context;
   std::lock_guard lock(mutex);
-  if (!context.is()) {
+  // Without the bootstrap variable the connection would drop at the first object-model type, which looks
+  // like a crash of the office: a main that forgot PrepareOfficeClient() gets no office at all instead.
+  if (!context.is() && std::getenv("URE_BOOTSTRAP")) {
     try {
       context = cppu::defaultBootstrap_InitialComponentContext();
     } catch (const uno::Exception&) {

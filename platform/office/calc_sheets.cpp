@@ -51,7 +51,7 @@ CalcSheets::CalcSheets(CalcContextPtr context, std::shared_ptr<WorkbookCore> cor
       workbook_(std::move(workbook)) {
   Define("Count", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     sal_Int32 count = 0;
-    InvokeStatus status = session_->Call([&] { count = core_->sheets->getCount(); });
+    InvokeStatus status = session_->Read([&] { count = core_->sheets->getCount(); });
     if (status == InvokeStatus::Ok) result = Variant::Int(count);
     return status;
   });
@@ -93,7 +93,7 @@ InvokeStatus CalcSheets::Item(std::vector<InvokeArg>& args, Variant& result) {
   InvokeStatus status;
   if (index.Type() == VariantType::String) {
     OUString wanted = FromU16(index.AsString());
-    status = session_->Call([&] {
+    status = session_->Read([&] {
       uno::Reference<css::container::XNameAccess> names(core_->sheets, uno::UNO_QUERY_THROW);
       if (names->hasByName(wanted)) {
         names->getByName(wanted) >>= sheet;
@@ -144,7 +144,7 @@ CalcWorksheet::CalcWorksheet(CalcContextPtr context, std::shared_ptr<WorkbookCor
 
 InvokeStatus CalcWorksheet::Name(Variant& result) {
   OUString name;
-  InvokeStatus status = session_->Call([&] {
+  InvokeStatus status = session_->Read([&] {
     uno::Reference<css::container::XNamed> named(sheet_, uno::UNO_QUERY_THROW);
     name = named->getName();
   });
@@ -172,7 +172,7 @@ InvokeStatus CalcWorksheet::Rename(const Variant& name, Variant& result) {
 
 InvokeStatus CalcWorksheet::Index(Variant& result) {
   sal_Int32 index = 0;
-  InvokeStatus status = session_->Call([&] {
+  InvokeStatus status = session_->Read([&] {
     uno::Reference<css::sheet::XCellRangeAddressable> addressable(sheet_, uno::UNO_QUERY_THROW);
     index = addressable->getRangeAddress().Sheet + 1;
   });

@@ -63,7 +63,7 @@ CalcWorkbook::CalcWorkbook(CalcContextPtr context, std::shared_ptr<WorkbookCore>
 // by its title.
 InvokeStatus CalcWorkbook::Name(Variant& result) {
   OUString name;
-  InvokeStatus status = session_->Call([&] {
+  InvokeStatus status = session_->Read([&] {
     if (!core_->model.is()) return;
     OUString url = core_->model->getURL();
     if (!url.isEmpty()) {
@@ -96,7 +96,7 @@ InvokeStatus CalcWorkbook::Names(Variant& result) {
 
 InvokeStatus CalcWorkbook::ActiveSheet(Variant& result) {
   uno::Reference<css::sheet::XSpreadsheet> sheet;
-  InvokeStatus status = session_->Call([&] {
+  InvokeStatus status = session_->Read([&] {
     if (!core_->model.is()) return;
     uno::Reference<css::sheet::XSpreadsheetView> view(core_->model->getCurrentController(), uno::UNO_QUERY);
     if (view.is()) sheet = view->getActiveSheet();

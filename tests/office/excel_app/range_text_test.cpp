@@ -168,7 +168,13 @@ TEST_F(RangeTextLive, ReadsEveryKindOfCellAsItsValue) {
 TEST_F(RangeTextLive, ReadsCostFewRoundTrips) {
   ASSERT_TRUE(OpenNew("trips.xlsx", {{"数据", {TextCell("A1", "张三"), Number("A2", 13800138000.0)}}}));
   const unsigned long long text = TripsOf("A1"), number = TripsOf("A2"), empty = TripsOf("A3");
-  std::printf("round trips per read: text %llu, number %llu, empty %llu\n", text, number, empty);
+  Text a1 = "A1";
+  Excel().GetRangeText(a1);
+  const unsigned long long before = Office().RoundTripCount();
+  EXPECT_EQ(ToUtf8(Excel().GetRangeText(a1)), "张三");  // the sheet omitted: the active sheet's index first
+  const unsigned long long omitted = Office().RoundTripCount() - before;
+  std::printf("round trips per read: text %llu, number %llu, empty %llu, text on the active sheet %llu\n",
+              text, number, empty, omitted);
   EXPECT_LE(text, 3u);
   EXPECT_LE(number, 4u);
   EXPECT_LE(empty, 3u);

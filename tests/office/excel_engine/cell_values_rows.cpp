@@ -308,6 +308,13 @@ const EngineRow kRows[] = {
        EXPECT_EQ(now.CellValue(1, "A6"), 1999);
        EXPECT_EQ(now.CellValue(1, "B6"), 12);
        EXPECT_EQ(now.CellText(1, "C6"), "x");
+       // Only one column is parsed: a wider selection is refused whole.
+       Text wide = "A5:B6";
+       t.Excel().SelectRange(wide);
+       t.Excel().ParseText(line);
+       EXPECT_NE(AutomationLastError(), 0);
+       EXPECT_EQ(t.Read().CellValue(1, "A5"), 2024);
+       EXPECT_EQ(t.Read().CellValue(1, "B5"), 1);
      }},
     {"EvaluateWorksheetFunction",
      [](EngineTable& t) {

@@ -47,8 +47,9 @@ std::shared_ptr<WorkbookCore> CalcContext::CoreOf(const uno::Reference<css::lang
 }
 
 InvokeStatus CalcContext::ActiveCore(std::shared_ptr<WorkbookCore>& core) {
+  // What is kept answers only while the office lives: once it is gone every read fails, as the call would.
   const unsigned long long changes = session->Changes();
-  {
+  if (session->Process().Alive()) {
     std::lock_guard lock(mutex);
     if (activeKnown && activeAsOf == changes) {
       core = active;
@@ -68,7 +69,7 @@ InvokeStatus CalcContext::ActiveCore(std::shared_ptr<WorkbookCore>& core) {
 InvokeStatus CalcContext::SheetAt(WorkbookCore& core, sal_Int32 position,
                                   uno::Reference<css::sheet::XSpreadsheet>& sheet) {
   const unsigned long long changes = session->Changes();
-  {
+  if (session->Process().Alive()) {
     std::lock_guard lock(mutex);
     if (core.sheetsAsOf != changes) {
       core.sheetAt.clear();

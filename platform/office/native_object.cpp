@@ -2,19 +2,8 @@
 
 #include "platform/office/office_session.h"
 #include "platform/office/remote_dispatch.h"
-#include "platform/text/ascii_case.h"
 
 namespace rc {
-
-void NativeObject::Define(std::string name, MemberKind kind, size_t paramCount, Handler handler,
-                          const std::vector<size_t>& objectParams) {
-  MemberInfo info{name, kind,
-                  std::vector<ParamInfo>(paramCount, ParamInfo{ParamType::Variant, false, false, true}),
-                  false};
-  for (size_t i : objectParams)
-    if (i < paramCount) info.params[i].type = ParamType::Dispatch;
-  natives_.push_back(Native{std::move(info), AsciiLower(name), std::move(handler)});
-}
 
 void NativeObject::DefineForward(std::string name, MemberKind kind, size_t paramCount) {
   Define(name, kind, paramCount, [this, name, kind](std::vector<InvokeArg>& args, Variant& result) {
@@ -23,10 +12,7 @@ void NativeObject::DefineForward(std::string name, MemberKind kind, size_t param
 }
 
 std::vector<MemberInfo> NativeObject::FindMembers(std::string_view name) {
-  std::string lower = AsciiLower(name);
-  std::vector<MemberInfo> members;
-  for (const Native& native : natives_)
-    if (native.lowerName == lower) members.push_back(native.info);
+  std::vector<MemberInfo> members = DeclaredObject::FindMembers(name);
   if (!members.empty()) return members;
   auto fallback = Fallback();
   if (fallback) return fallback->FindMembers(name);
@@ -34,9 +20,7 @@ std::vector<MemberInfo> NativeObject::FindMembers(std::string_view name) {
 }
 
 InvokeStatus NativeObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) {
-  std::string lower = AsciiLower(member.name);
-  for (Native& native : natives_)
-    if (native.lowerName == lower && native.info.kind == member.kind) return native.handler(args, result);
+  if (const Handler* handler = HandlerOf(member)) return (*handler)(args, result);
   auto fallback = Fallback();
   if (!fallback) return session_->Process().Alive() ? InvokeStatus::MemberNotFound : InvokeStatus::Other;
   return fallback->Invoke(member, args, result);

@@ -2,19 +2,18 @@
 // other member by the matching object of the automation object model, found on first use.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/automation/dispatch_object.h"
+#include "platform/automation/declared_object.h"
 #include "platform/office/any_variant.h"
 
 namespace rc {
 
 class OfficeSession;
 
-class NativeObject : public DispatchObject, public UnoBacked {
+class NativeObject : public DeclaredObject, public UnoBacked {
  public:
   std::vector<MemberInfo> FindMembers(std::string_view name) override;
   InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
@@ -25,12 +24,7 @@ class NativeObject : public DispatchObject, public UnoBacked {
   std::shared_ptr<DispatchObject> Fallback();
 
  protected:
-  using Handler = std::function<InvokeStatus(std::vector<InvokeArg>& args, Variant& result)>;
   explicit NativeObject(std::shared_ptr<OfficeSession> session) : session_(std::move(session)) {}
-  // A member of ours: kind and parameters as the object model's member would declare them (the parameters
-  // at the positions objectParams names take objects, the others Variants).
-  void Define(std::string name, MemberKind kind, size_t paramCount, Handler handler,
-              const std::vector<size_t>& objectParams = {});
   // A member of ours that only passes the call on (where the member's other kinds are ours).
   void DefineForward(std::string name, MemberKind kind, size_t paramCount);
   // Finds the counterpart; Ok with result holding it (or empty).
@@ -41,12 +35,6 @@ class NativeObject : public DispatchObject, public UnoBacked {
   std::shared_ptr<OfficeSession> session_;
 
  private:
-  struct Native {
-    MemberInfo info;
-    std::string lowerName;
-    Handler handler;
-  };
-  std::vector<Native> natives_;
   std::shared_ptr<DispatchObject> fallback_;
   bool fallbackSought_ = false;
 };

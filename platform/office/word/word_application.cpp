@@ -7,10 +7,6 @@
 namespace rc {
 namespace {
 
-MemberInfo Member(const char* name, MemberKind kind, std::vector<ParamInfo> params = {}) {
-  return MemberInfo{name, kind, std::move(params), false};
-}
-
 // The file URL of a path given as a text; empty when it names no existing file.
 rtl::OUString ExistingFileUrl(const Variant& path) {
   std::u16string utf16;
@@ -23,58 +19,57 @@ rtl::OUString ExistingFileUrl(const Variant& path) {
 
 }  // namespace
 
-std::vector<MemberInfo> WordApplicationObject::FindMembers(std::string_view name) {
-  static const MemberTable table{
-      Member("Visible", MemberKind::PropertyGet),
-      Member("Visible", MemberKind::PropertyPut, {RequiredParam()}),
-      Member("Documents", MemberKind::PropertyGet),
-      Member("Quit", MemberKind::Method),
-  };
-  return table.Find(name);
-}
-
-InvokeStatus WordApplicationObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args,
-                                           Variant& result) {
-  if (member.name == "Visible" && member.kind == MemberKind::PropertyGet) {
+WordApplicationObject::WordApplicationObject(std::shared_ptr<WordSession> session)
+    : session_(std::move(session)) {
+  Define("Visible", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     result = Variant::Bool(session_->Visible());
-  } else if (member.name == "Visible") {
-    bool visible = false;
-    if (args.empty() || !ArgBool(args.back().value, visible)) return InvokeStatus::TypeMismatch;
-    session_->SetVisible(visible);
-  } else if (member.name == "Documents") {
+    return InvokeStatus::Ok;
+  });
+  Define(
+      "Visible", MemberKind::PropertyPut, 1,
+      [this](std::vector<InvokeArg>& args, Variant&) {
+        bool visible = false;
+        if (args.empty() || !ArgBool(args.back().value, visible)) return InvokeStatus::TypeMismatch;
+        session_->SetVisible(visible);
+        return InvokeStatus::Ok;
+      },
+      {}, 1);
+  Define("Documents", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     result = Variant::Object(std::make_shared<WordDocumentsObject>(session_));
-  } else {
+    return InvokeStatus::Ok;
+  });
+  Define("Quit", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant&) {
     session_->Quit();
-  }
-  return InvokeStatus::Ok;
+    return InvokeStatus::Ok;
+  });
 }
 
-std::vector<MemberInfo> WordDocumentsObject::FindMembers(std::string_view name) {
-  static const MemberTable table{
-      Member("Add", MemberKind::Method),
-      Member("Open", MemberKind::Method, {RequiredParam()}),
-      Member("Count", MemberKind::PropertyGet),
-  };
-  return table.Find(name);
-}
-
-InvokeStatus WordDocumentsObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args,
-                                         Variant& result) {
-  if (member.name == "Count") {
+WordDocumentsObject::WordDocumentsObject(std::shared_ptr<WordSession> session)
+    : session_(std::move(session)) {
+  Define("Add", MemberKind::Method, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    return Load(rtl::OUString("private:factory/swriter"), false, result);
+  });
+  Define(
+      "Open", MemberKind::Method, 1,
+      [this](std::vector<InvokeArg>& args, Variant& result) {
+        const Variant* path = GivenArg(args, 0);
+        if (!path) return InvokeStatus::ParamNotOptional;
+        rtl::OUString url = ExistingFileUrl(*path);
+        // A missing file fails here, without a call into the office.
+        if (url.isEmpty()) return InvokeStatus::Exception;
+        return Load(url, true, result);
+      },
+      {}, 1);
+  Define("Count", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     result = Variant::Int(session_->OpenCount());
     return InvokeStatus::Ok;
-  }
-  rtl::OUString url("private:factory/swriter");
-  if (member.name == "Open") {
-    const Variant* path = GivenArg(args, 0);
-    if (!path) return InvokeStatus::ParamNotOptional;
-    url = ExistingFileUrl(*path);
-    // A missing file fails here, without a call into the office.
-    if (url.isEmpty()) return InvokeStatus::Exception;
-  }
+  });
+}
+
+InvokeStatus WordDocumentsObject::Load(const rtl::OUString& url, bool readOnly, Variant& result) {
   session_->PrepareForDocument();
   std::shared_ptr<WriterDocument> document;
-  InvokeStatus status = WriterDocument::Load(*session_, url, member.name == "Open", document);
+  InvokeStatus status = WriterDocument::Load(*session_, url, readOnly, document);
   if (status != InvokeStatus::Ok) return status;
   session_->Loaded(url);
   session_->Opened(document);

@@ -3,27 +3,25 @@
 
 namespace rc {
 
-std::vector<MemberInfo> WordDocumentObject::FindMembers(std::string_view name) {
-  static const MemberTable table{
-      MemberInfo{"SaveAs", MemberKind::Method, {RequiredParam()}, false},
-      MemberInfo{"Close", MemberKind::Method, {}, false},
-      MemberInfo{"Content", MemberKind::PropertyGet, {}, false},
-  };
-  return table.Find(name);
-}
-
-InvokeStatus WordDocumentObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args,
-                                        Variant& result) {
-  if (member.name == "Content") {
+WordDocumentObject::WordDocumentObject(std::shared_ptr<WordSession> session,
+                                       std::shared_ptr<WriterDocument> document)
+    : session_(std::move(session)), document_(std::move(document)) {
+  Define(
+      "SaveAs", MemberKind::Method, 1,
+      [this](std::vector<InvokeArg>& args, Variant&) {
+        const Variant* path = GivenArg(args, 0);
+        if (!path) return InvokeStatus::ParamNotOptional;
+        std::u16string name;
+        if (!ArgString(*path, name) || name.empty()) return InvokeStatus::TypeMismatch;
+        return document_->SaveAs(*session_, ToUtf8(FromUtf16(name)));
+      },
+      {}, 1);
+  Define("Close", MemberKind::Method, 0,
+         [this](std::vector<InvokeArg>&, Variant&) { return document_->Close(*session_); });
+  Define("Content", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     result = Variant::Object(std::make_shared<WordRangeObject>(session_, document_));
     return InvokeStatus::Ok;
-  }
-  if (member.name == "Close") return document_->Close(*session_);
-  const Variant* path = GivenArg(args, 0);
-  if (!path) return InvokeStatus::ParamNotOptional;
-  std::u16string name;
-  if (!ArgString(*path, name) || name.empty()) return InvokeStatus::TypeMismatch;
-  return document_->SaveAs(*session_, ToUtf8(FromUtf16(name)));
+  });
 }
 
 }  // namespace rc

@@ -10,9 +10,26 @@ namespace {
 constexpr size_t kFindText = 0, kMatchCase = 1, kMatchWholeWord = 2, kFormat = 8, kReplaceWith = 9,
                  kReplace = 10, kExecuteParams = 15;
 
-MemberInfo Get(const char* name) { return MemberInfo{name, MemberKind::PropertyGet, {}, false}; }
-MemberInfo Put(const char* name) {
-  return MemberInfo{name, MemberKind::PropertyPut, {RequiredParam()}, false};
+// A setting read and written as a property: field() gives the setting's place.
+Variant ValueOf(const std::u16string& text) { return Variant::String(text); }
+Variant ValueOf(bool value) { return Variant::Bool(value); }
+bool Assign(const Variant& value, std::u16string& text) { return ArgString(value, text); }
+bool Assign(const Variant& value, bool& out) { return ArgBool(value, out); }
+
+template <class Field>
+DeclaredObject::Handler Reader(Field field) {
+  return [field](std::vector<InvokeArg>&, Variant& result) {
+    result = ValueOf(field());
+    return InvokeStatus::Ok;
+  };
+}
+
+template <class Field>
+DeclaredObject::Handler Writer(Field field) {
+  return [field](std::vector<InvokeArg>& args, Variant&) {
+    if (args.empty()) return InvokeStatus::ParamNotOptional;
+    return Assign(args.back().value, field()) ? InvokeStatus::Ok : InvokeStatus::TypeMismatch;
+  };
 }
 
 // The replace switch: 1 (wdReplaceOne) replaces the first occurrence, 2 (wdReplaceAll) and true every one,
@@ -30,50 +47,36 @@ bool ReplaceOf(const Variant& value, WordReplace& replace) {
 
 }  // namespace
 
-std::vector<MemberInfo> WordRangeObject::FindMembers(std::string_view name) {
-  static const MemberTable table{Get("Find")};
-  return table.Find(name);
+WordRangeObject::WordRangeObject(std::shared_ptr<WordSession> session,
+                                 std::shared_ptr<WriterDocument> document)
+    : session_(std::move(session)), document_(std::move(document)) {
+  Define("Find", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
+    result = Variant::Object(std::make_shared<WordFindObject>(session_, document_, find_));
+    return InvokeStatus::Ok;
+  });
 }
 
-InvokeStatus WordRangeObject::Invoke(const MemberInfo&, std::vector<InvokeArg>&, Variant& result) {
-  result = Variant::Object(std::make_shared<WordFindObject>(session_, document_, find_));
-  return InvokeStatus::Ok;
-}
-
-std::vector<MemberInfo> WordFindObject::FindMembers(std::string_view name) {
-  static const MemberTable table{
-      Get("Text"),           Put("Text"),
-      Get("MatchCase"),      Put("MatchCase"),
-      Get("MatchWholeWord"), Put("MatchWholeWord"),
-      Get("Format"),         Put("Format"),
-      Get("Replacement"),    MemberInfo{"Execute", MemberKind::Method, OptionalParams(kExecuteParams), false},
-  };
-  return table.Find(name);
-}
-
-InvokeStatus WordFindObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) {
-  WordFindSettings& s = *settings_;
-  if (member.name == "Execute") return Execute(args, result);
-  if (member.name == "Replacement") {
+WordFindObject::WordFindObject(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document,
+                               std::shared_ptr<WordFindSettings> settings)
+    : session_(std::move(session)), document_(std::move(document)), settings_(std::move(settings)) {
+  auto text = [this]() -> std::u16string& { return settings_->search.text; };
+  auto matchCase = [this]() -> bool& { return settings_->search.matchCase; };
+  auto matchWholeWord = [this]() -> bool& { return settings_->search.matchWholeWord; };
+  auto format = [this]() -> bool& { return settings_->format; };
+  Define("Text", MemberKind::PropertyGet, 0, Reader(text));
+  Define("Text", MemberKind::PropertyPut, 1, Writer(text), {}, 1);
+  Define("MatchCase", MemberKind::PropertyGet, 0, Reader(matchCase));
+  Define("MatchCase", MemberKind::PropertyPut, 1, Writer(matchCase), {}, 1);
+  Define("MatchWholeWord", MemberKind::PropertyGet, 0, Reader(matchWholeWord));
+  Define("MatchWholeWord", MemberKind::PropertyPut, 1, Writer(matchWholeWord), {}, 1);
+  Define("Format", MemberKind::PropertyGet, 0, Reader(format));
+  Define("Format", MemberKind::PropertyPut, 1, Writer(format), {}, 1);
+  Define("Replacement", MemberKind::PropertyGet, 0, [this](std::vector<InvokeArg>&, Variant& result) {
     result = Variant::Object(std::make_shared<WordReplacementObject>(settings_));
     return InvokeStatus::Ok;
-  }
-  if (member.kind == MemberKind::PropertyGet) {
-    if (member.name == "Text")
-      result = Variant::String(s.search.text);
-    else
-      result = Variant::Bool(member.name == "MatchCase"        ? s.search.matchCase
-                             : member.name == "MatchWholeWord" ? s.search.matchWholeWord
-                                                               : s.format);
-    return InvokeStatus::Ok;
-  }
-  if (args.empty()) return InvokeStatus::ParamNotOptional;
-  const Variant& value = args.back().value;
-  bool ok = member.name == "Text"             ? ArgString(value, s.search.text)
-            : member.name == "MatchCase"      ? ArgBool(value, s.search.matchCase)
-            : member.name == "MatchWholeWord" ? ArgBool(value, s.search.matchWholeWord)
-                                              : ArgBool(value, s.format);
-  return ok ? InvokeStatus::Ok : InvokeStatus::TypeMismatch;
+  });
+  Define("Execute", MemberKind::Method, kExecuteParams,
+         [this](std::vector<InvokeArg>& args, Variant& result) { return Execute(args, result); });
 }
 
 // Given arguments become the find object's settings, as in the word processor; missing ones keep them.
@@ -96,19 +99,11 @@ InvokeStatus WordFindObject::Execute(std::vector<InvokeArg>& args, Variant& resu
   return status;
 }
 
-std::vector<MemberInfo> WordReplacementObject::FindMembers(std::string_view name) {
-  static const MemberTable table{Get("Text"), Put("Text")};
-  return table.Find(name);
-}
-
-InvokeStatus WordReplacementObject::Invoke(const MemberInfo& member, std::vector<InvokeArg>& args,
-                                           Variant& result) {
-  if (member.kind == MemberKind::PropertyGet) {
-    result = Variant::String(settings_->replacement);
-    return InvokeStatus::Ok;
-  }
-  if (args.empty()) return InvokeStatus::ParamNotOptional;
-  return ArgString(args.back().value, settings_->replacement) ? InvokeStatus::Ok : InvokeStatus::TypeMismatch;
+WordReplacementObject::WordReplacementObject(std::shared_ptr<WordFindSettings> settings)
+    : settings_(std::move(settings)) {
+  auto text = [this]() -> std::u16string& { return settings_->replacement; };
+  Define("Text", MemberKind::PropertyGet, 0, Reader(text));
+  Define("Text", MemberKind::PropertyPut, 1, Writer(text), {}, 1);
 }
 
 }  // namespace rc

@@ -5,43 +5,39 @@
 
 #include <memory>
 
-#include "platform/automation/dispatch_object.h"
-#include "platform/office/word/word_members.h"
+#include "platform/automation/declared_object.h"
+#include "platform/office/word/word_arguments.h"
 #include "platform/office/word/word_session.h"
 #include "platform/office/word/writer_document.h"
 
 namespace rc {
 
 // Application: Visible (read, write), Documents, Quit().
-class WordApplicationObject : public DispatchObject {
+class WordApplicationObject : public DeclaredObject {
  public:
-  explicit WordApplicationObject(std::shared_ptr<WordSession> session) : session_(std::move(session)) {}
+  explicit WordApplicationObject(std::shared_ptr<WordSession> session);
   WordSession& Session() { return *session_; }
-  std::vector<MemberInfo> FindMembers(std::string_view name) override;
-  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
 
  private:
   std::shared_ptr<WordSession> session_;
 };
 
 // Documents: Add() a blank document, Open(FileName) read-only as a new document, Count of the open ones.
-class WordDocumentsObject : public DispatchObject {
+class WordDocumentsObject : public DeclaredObject {
  public:
-  explicit WordDocumentsObject(std::shared_ptr<WordSession> session) : session_(std::move(session)) {}
-  std::vector<MemberInfo> FindMembers(std::string_view name) override;
-  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+  explicit WordDocumentsObject(std::shared_ptr<WordSession> session);
 
  private:
+  // Loads url as a new document (read-only for one opened from a file) and answers its object.
+  InvokeStatus Load(const rtl::OUString& url, bool readOnly, Variant& result);
+
   std::shared_ptr<WordSession> session_;
 };
 
 // Document: SaveAs(FileName), Close(), Content.
-class WordDocumentObject : public DispatchObject {
+class WordDocumentObject : public DeclaredObject {
  public:
-  WordDocumentObject(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document)
-      : session_(std::move(session)), document_(std::move(document)) {}
-  std::vector<MemberInfo> FindMembers(std::string_view name) override;
-  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+  WordDocumentObject(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document);
 
  private:
   std::shared_ptr<WordSession> session_;
@@ -56,12 +52,9 @@ struct WordFindSettings {
 };
 
 // The document's main text (Content): Find.
-class WordRangeObject : public DispatchObject {
+class WordRangeObject : public DeclaredObject {
  public:
-  WordRangeObject(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document)
-      : session_(std::move(session)), document_(std::move(document)) {}
-  std::vector<MemberInfo> FindMembers(std::string_view name) override;
-  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+  WordRangeObject(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document);
 
  private:
   std::shared_ptr<WordSession> session_;
@@ -71,13 +64,10 @@ class WordRangeObject : public DispatchObject {
 
 // Find: Text, MatchCase, MatchWholeWord, Format (read, write), Replacement, and Execute with the word
 // processor's 15 positional parameters.
-class WordFindObject : public DispatchObject {
+class WordFindObject : public DeclaredObject {
  public:
   WordFindObject(std::shared_ptr<WordSession> session, std::shared_ptr<WriterDocument> document,
-                 std::shared_ptr<WordFindSettings> settings)
-      : session_(std::move(session)), document_(std::move(document)), settings_(std::move(settings)) {}
-  std::vector<MemberInfo> FindMembers(std::string_view name) override;
-  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+                 std::shared_ptr<WordFindSettings> settings);
 
  private:
   InvokeStatus Execute(std::vector<InvokeArg>& args, Variant& result);
@@ -88,12 +78,9 @@ class WordFindObject : public DispatchObject {
 };
 
 // Replacement: Text (read, write).
-class WordReplacementObject : public DispatchObject {
+class WordReplacementObject : public DeclaredObject {
  public:
-  explicit WordReplacementObject(std::shared_ptr<WordFindSettings> settings)
-      : settings_(std::move(settings)) {}
-  std::vector<MemberInfo> FindMembers(std::string_view name) override;
-  InvokeStatus Invoke(const MemberInfo& member, std::vector<InvokeArg>& args, Variant& result) override;
+  explicit WordReplacementObject(std::shared_ptr<WordFindSettings> settings);
 
  private:
   std::shared_ptr<WordFindSettings> settings_;

@@ -1,22 +1,6 @@
-#include "platform/office/word/word_members.h"
-#include "platform/text/ascii_case.h"
+#include "platform/office/word/word_arguments.h"
 
 namespace rc {
-
-std::vector<MemberInfo> MemberTable::Find(std::string_view name) const {
-  std::vector<MemberInfo> found;
-  for (const MemberInfo& member : members_)
-    if (EqualsIgnoringAsciiCase(member.name, name)) found.push_back(member);
-  return found;
-}
-
-std::vector<ParamInfo> OptionalParams(int count) {
-  ParamInfo param;
-  param.optional = true;
-  return std::vector<ParamInfo>(count, param);
-}
-
-ParamInfo RequiredParam() { return ParamInfo{}; }
 
 const Variant* GivenArg(const std::vector<InvokeArg>& args, size_t i) {
   if (i >= args.size() || args[i].value.IsMissing() || args[i].value.IsEmpty()) return nullptr;

@@ -184,7 +184,7 @@ TEST(OfficeLeftovers, OnlyThoseOfEndedProcessesAreRemoved) {
 
 // A program of ours with one office running, started as its own process, and what it says of its traces.
 struct Program {
-  pid_t pid = -1;
+  pid_t pid = -1, office = -1;
   std::string folder, profile, pipe, instancePipe;
   std::vector<std::string> Traces() const { return {folder, profile, pipe, instancePipe}; }
 };
@@ -211,6 +211,7 @@ Program StartProgram() {
   std::istringstream lines(told);
   std::string officePid;
   std::getline(lines, officePid);
+  program.office = officePid.empty() ? -1 : std::stoi(officePid);
   std::getline(lines, program.profile);
   std::getline(lines, program.pipe);
   std::getline(lines, program.instancePipe);
@@ -218,21 +219,31 @@ Program StartProgram() {
   return program;
 }
 
-void Kill(const Program& program) {
+// Kills the program and waits (10 s at most) until its office, ended by the program's death, is gone: an
+// office still on its way out may write into its profile after the next program has cleared it.
+bool Kill(const Program& program) {
   kill(program.pid, SIGKILL);
   waitpid(program.pid, nullptr, 0);
+  for (int i = 0; i < 1000; ++i) {
+    if (kill(program.office, 0) != 0) return true;
+    usleep(10000);
+  }
+  return false;
 }
 
 // A program killed with its office running: the office ends with it, but the run folder with the profile and
-// both pipes stay, until the first office of the next program clears them; the offices of running programs
-// keep theirs.
+// both pipes stay until the first office of a next program clears them; the offices of running programs keep
+// theirs.
 TEST(OfficeLeftovers, AKilledProgramsFolderAndPipesAreRemovedWhenTheNextStarts) {
   auto running = OfficeProcess::Start();
   ASSERT_TRUE(running);
   const Program killed = StartProgram();
   ASSERT_FALSE(killed.instancePipe.empty());
-  Kill(killed);
+  ASSERT_GT(killed.office, 0);
+  // Looked at while the program lives: once it is dead, any office starting on this machine (a test run
+  // beside this one) may clear its traces.
   for (const std::string& trace : killed.Traces()) EXPECT_TRUE(fs::exists(trace)) << trace;
+  EXPECT_TRUE(Kill(killed)) << "the killed program's office lives on";
 
   const Program next = StartProgram();
   ASSERT_FALSE(next.instancePipe.empty());
@@ -242,7 +253,7 @@ TEST(OfficeLeftovers, AKilledProgramsFolderAndPipesAreRemovedWhenTheNextStarts) 
   for (const std::string& trace : {running->ProfileDir(), running->PipePath(), running->InstancePipePath()})
     EXPECT_TRUE(fs::exists(trace)) << trace;
 
-  Kill(next);
+  EXPECT_TRUE(Kill(next)) << "the killed program's office lives on";
   RemoveLeftoversOfEndedRuns();
   for (const std::string& trace : next.Traces()) EXPECT_FALSE(fs::exists(trace)) << trace;
 }

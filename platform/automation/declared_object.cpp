@@ -33,4 +33,25 @@ InvokeStatus DeclaredObject::Invoke(const MemberInfo& member, std::vector<Invoke
   return handler ? (*handler)(args, result) : InvokeStatus::MemberNotFound;
 }
 
+const Variant& ArgAt(const std::vector<InvokeArg>& args, size_t i) {
+  static const Variant missing = Variant::Missing();
+  return i < args.size() ? args[i].value : missing;
+}
+
+const Variant* GivenArg(const std::vector<InvokeArg>& args, size_t i) {
+  if (i >= args.size() || args[i].value.IsMissing() || args[i].value.IsEmpty()) return nullptr;
+  return &args[i].value;
+}
+
+bool ArgString(const Variant& value, std::u16string& out) {
+  if (value.Type() == VariantType::String) {
+    out = value.AsString();
+    return true;
+  }
+  Text text;
+  if (!value.ConvertToText(text)) return false;
+  out = ToUtf16(text);
+  return true;
+}
+
 }  // namespace rc

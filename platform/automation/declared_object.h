@@ -1,5 +1,6 @@
 // An object whose members are declared in a table of its own: each a name, matched without regard to case,
-// a kind, its parameters and the code that answers it. What it does not declare is unknown to it.
+// a kind, its parameters and the code that answers it. What it does not declare is unknown to it. And the
+// readers of the arguments that code receives.
 #pragma once
 
 #include <functional>
@@ -34,5 +35,15 @@ class DeclaredObject : public DispatchObject {
   };
   std::vector<Member> members_;
 };
+
+// The argument at position i, or missing when it was not given.
+const Variant& ArgAt(const std::vector<InvokeArg>& args, size_t i);
+
+// The argument at position i, or null when it was not given (omitted, missing, empty or past the end).
+const Variant* GivenArg(const std::vector<InvokeArg>& args, size_t i);
+
+// The argument's value as a string (a string as it is, anything else converted); false when it does not
+// convert.
+bool ArgString(const Variant& value, std::u16string& out);
 
 }  // namespace rc

@@ -65,9 +65,4 @@ InvokeStatus ReadMember(const std::shared_ptr<DispatchObject>& object, std::stri
   return InvokeStatus::MemberNotFound;
 }
 
-const Variant& ArgAt(const std::vector<InvokeArg>& args, size_t i) {
-  static const Variant missing = Variant::Missing();
-  return i < args.size() ? args[i].value : missing;
-}
-
 }  // namespace rc

@@ -43,7 +43,4 @@ class NativeObject : public DeclaredObject, public UnoBacked {
 InvokeStatus ReadMember(const std::shared_ptr<DispatchObject>& object, std::string_view name,
                         std::vector<Variant> args, Variant& result);
 
-// The argument at position i, or missing when it was not given.
-const Variant& ArgAt(const std::vector<InvokeArg>& args, size_t i);
-
 }  // namespace rc

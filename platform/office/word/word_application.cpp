@@ -29,7 +29,7 @@ WordApplicationObject::WordApplicationObject(std::shared_ptr<WordSession> sessio
       "Visible", MemberKind::PropertyPut, 1,
       [this](std::vector<InvokeArg>& args, Variant&) {
         bool visible = false;
-        if (args.empty() || !ArgBool(args.back().value, visible)) return InvokeStatus::TypeMismatch;
+        if (args.empty() || !args.back().value.ConvertToBool(visible)) return InvokeStatus::TypeMismatch;
         session_->SetVisible(visible);
         return InvokeStatus::Ok;
       },

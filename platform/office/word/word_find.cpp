@@ -14,7 +14,7 @@ constexpr size_t kFindText = 0, kMatchCase = 1, kMatchWholeWord = 2, kFormat = 8
 Variant ValueOf(const std::u16string& text) { return Variant::String(text); }
 Variant ValueOf(bool value) { return Variant::Bool(value); }
 bool Assign(const Variant& value, std::u16string& text) { return ArgString(value, text); }
-bool Assign(const Variant& value, bool& out) { return ArgBool(value, out); }
+bool Assign(const Variant& value, bool& out) { return value.ConvertToBool(out); }
 
 template <class Field>
 DeclaredObject::Handler Reader(Field field) {
@@ -40,7 +40,7 @@ bool ReplaceOf(const Variant& value, WordReplace& replace) {
     replace = value.AsBool() ? WordReplace::All : WordReplace::None;
     return true;
   }
-  if (!ArgNumber(value, number)) return false;
+  if (!value.ConvertToNumber(number)) return false;
   replace = number == 0 ? WordReplace::None : number == 1 ? WordReplace::One : WordReplace::All;
   return true;
 }
@@ -86,9 +86,9 @@ InvokeStatus WordFindObject::Execute(std::vector<InvokeArg>& args, Variant& resu
   const Variant* given;
   bool ok = true;
   if ((given = GivenArg(args, kFindText))) ok &= ArgString(*given, s.search.text);
-  if ((given = GivenArg(args, kMatchCase))) ok &= ArgBool(*given, s.search.matchCase);
-  if ((given = GivenArg(args, kMatchWholeWord))) ok &= ArgBool(*given, s.search.matchWholeWord);
-  if ((given = GivenArg(args, kFormat))) ok &= ArgBool(*given, s.format);
+  if ((given = GivenArg(args, kMatchCase))) ok &= given->ConvertToBool(s.search.matchCase);
+  if ((given = GivenArg(args, kMatchWholeWord))) ok &= given->ConvertToBool(s.search.matchWholeWord);
+  if ((given = GivenArg(args, kFormat))) ok &= given->ConvertToBool(s.format);
   if ((given = GivenArg(args, kReplaceWith))) ok &= ArgString(*given, s.replacement);
   if ((given = GivenArg(args, kReplace))) ok &= ReplaceOf(*given, replace);
   if (!ok) return InvokeStatus::TypeMismatch;

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "platform/automation/declared_object.h"
-#include "platform/office/word/word_arguments.h"
 #include "platform/office/word/word_session.h"
 #include "platform/office/word/writer_document.h"
 

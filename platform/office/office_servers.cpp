@@ -1,7 +1,7 @@
 #include "platform/office/office_servers.h"
 
 #include "platform/automation/com_object.h"
-#include "platform/office/calc_objects.h"
+#include "platform/office/calc/objects.h"
 #include "platform/office/word/word_objects.h"
 #include "platform/office/word/word_server.h"
 

@@ -4,7 +4,7 @@
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
-#include "platform/office/calc_objects.h"
+#include "platform/office/calc/objects.h"
 #include "tests/support/office/workbook_fixture.h"
 
 namespace rc {

@@ -1,7 +1,7 @@
 // Number format codes between the spreadsheet application's Chinese locale and the office.
 #include <gtest/gtest.h>
 
-#include "platform/office/calc_format_codes.h"
+#include "platform/office/calc/format_codes.h"
 #include "platform/text/text.h"
 
 namespace rc {

@@ -4,11 +4,11 @@
 #include <set>
 #include <vector>
 
+#include "app/files.h"
 #include "app/globals.h"
 #include "app/naming_rule.h"
 #include "app/word_unit_types.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/files.h"
 #include "platform/ui/units.h"
 #include "platform/ui/window.h"
 

@@ -1,7 +1,7 @@
 // The export run: the checks before it, the confirmation, and one document per row of the block.
 #pragma once
 
-#include "platform/office/word_units/word_units.h"
+#include "app/word_units.h"
 #include "platform/text/text.h"
 #include "platform/ui/runtime.h"
 

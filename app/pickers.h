@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "excel/optional_parameter.h"
+#include "platform/automation/optional_parameter.h"
 #include "platform/ui/runtime.h"
 
 namespace rc {

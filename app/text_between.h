@@ -1,7 +1,7 @@
 // The text between two markers, as the export reads a column letter out of a naming item.
 #pragma once
 
-#include "excel/optional_parameter.h"
+#include "platform/automation/optional_parameter.h"
 #include "platform/text/text.h"
 
 namespace rc {

@@ -2,7 +2,7 @@
 // "WordDocuments", and the handlers reach the unit behind each name.
 #pragma once
 
-#include "platform/office/word_units/word_units.h"
+#include "app/word_units.h"
 #include "platform/ui/window.h"
 
 namespace rc {

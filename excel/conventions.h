@@ -2,7 +2,7 @@
 // application's version.
 #pragma once
 
-#include "excel/optional_parameter.h"
+#include "platform/automation/optional_parameter.h"
 
 namespace rc {
 

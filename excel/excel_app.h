@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "excel/optional_parameter.h"
 #include "platform/automation/com_object.h"
+#include "platform/automation/optional_parameter.h"
 #include "platform/automation/variant.h"
 #include "platform/text/text.h"
 

@@ -8,13 +8,13 @@
 #include <iterator>
 #include <map>
 
+#include "app/word_units.h"
 #include "platform/automation/com_object.h"
 #include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
 #include "platform/office/office_settings.h"
 #include "platform/office/word/word_server.h"
 #include "platform/office/word/word_session.h"
-#include "platform/office/word_units/word_units.h"
 #include "tests/office/word/writer_fixture.h"
 
 namespace rc::test {

@@ -1,5 +1,5 @@
 // The word-processor units as transcripts of the late-bound calls they make.
-#include "platform/office/word_units/word_units.h"
+#include "app/word_units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-// An optional parameter of an ExcelApp operation: a value beside a given flag. A caller omits it with {}.
+// An optional parameter of an operation (of ExcelApp, of the application): a value beside a given flag. A
+// caller omits it with {}.
 #pragma once
 
 #include <utility>

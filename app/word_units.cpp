@@ -1,4 +1,4 @@
-#include "platform/office/word_units/word_units.h"
+#include "app/word_units.h"
 
 namespace rc {
 

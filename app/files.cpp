@@ -1,4 +1,4 @@
-#include "platform/ui/files.h"
+#include "app/files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace rc::test {
+namespace rc::testing {
 
 struct ServerState {
   std::vector<Step> steps;
@@ -295,4 +295,4 @@ std::string DescribeArg(const InvokeArg& arg) {
   return "?";
 }
 
-}  // namespace rc::test
+}  // namespace rc::testing

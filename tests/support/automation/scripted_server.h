@@ -34,7 +34,7 @@
 #include "platform/automation/com_object.h"
 #include "platform/automation/dispatch_object.h"
 
-namespace rc::test {
+namespace rc::testing {
 
 class ScriptedObject;
 struct ServerState;
@@ -153,4 +153,4 @@ class ScriptedObject : public DispatchObject, public std::enable_shared_from_thi
 std::string DescribeValue(const Variant& value);
 std::string DescribeArg(const InvokeArg& arg);
 
-}  // namespace rc::test
+}  // namespace rc::testing

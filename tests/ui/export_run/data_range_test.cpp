@@ -38,7 +38,7 @@ TEST_F(DataRangeTest, DetectionFindsTheLastRowOfColumnAAndCountsTheColumnsTwoRow
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    test::ScriptedServer excel;
+    testing::ScriptedServer excel;
     excel.Register("Excel.Application");
     excel_.ClearTranscript();
     LoadMain();

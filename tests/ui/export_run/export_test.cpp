@@ -17,7 +17,7 @@ namespace rc {
 namespace {
 
 using Texts = std::vector<Text>;
-using test::Lines;
+using testing::Lines;
 
 const char* const kOpen = "call Documents.Open(\"/t/模板.docx\")";
 const char* const kDocument = "Documents.Open(\"/t/模板.docx\")";

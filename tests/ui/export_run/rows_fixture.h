@@ -70,8 +70,8 @@ class RowsTest : public ProgramTest {
     return dialogs_->Calls().at(0);
   }
 
-  test::ScriptedServer excel_;
-  test::ScriptedServer word_;
+  testing::ScriptedServer excel_;
+  testing::ScriptedServer word_;
 };
 
 }  // namespace rc

@@ -123,7 +123,7 @@ int DistinctColors(const QImage& image) {
 
 // Loads the help window with every handler bound to a recorder; the created handler moves nothing, so the
 // window stays as designed.
-class HelpDescriptionTest : public testing::Test {
+class HelpDescriptionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartRuntime();

@@ -144,7 +144,7 @@ TEST_F(HelpWindowTest, TheMenuItemOpensItAndEscClosesIt) {
 }
 
 TEST_F(HelpWindowTest, WithTheHelpWindowOpenTheRunOutlivesTheMainWindow) {
-  test::ScriptedServer excel;
+  testing::ScriptedServer excel;
   excel.Register("Excel.Application");
   ScriptWorkbook(excel, "a.xlsx", {"S"});
   struct {

@@ -27,9 +27,9 @@ TEST_F(MainWindowTest, AfterStartTheFolderListHoldsTheProgramFolderAndTheSheetLi
 }
 
 TEST_F(MainWindowTest, ClosingWithNothingPickedAsksNothingToQuit) {
-  test::ScriptedServer excel;
+  testing::ScriptedServer excel;
   excel.Register("Excel.Application");
-  test::ScriptedServer word;
+  testing::ScriptedServer word;
   word.Register("Word.Application");
   LoadMain();
   WidgetOf(*main_)->close();
@@ -39,8 +39,8 @@ TEST_F(MainWindowTest, ClosingWithNothingPickedAsksNothingToQuit) {
 }
 
 TEST_F(MainWindowTest, ClosingAfterBothPicksAsksWordAndThenExcelToQuit) {
-  test::ScriptedServer excel;
-  test::ScriptedServer word;
+  testing::ScriptedServer excel;
+  testing::ScriptedServer word;
   std::vector<std::string> log;
   RegisterServer("Excel.Application",
                  [&] { return std::make_shared<LoggedApplication>(excel.root(), "Excel", log); });
@@ -57,8 +57,8 @@ TEST_F(MainWindowTest, ClosingAfterBothPicksAsksWordAndThenExcelToQuit) {
   excel.ClearTranscript();
   WidgetOf(*main_)->close();
   EXPECT_EQ(log, (std::vector<std::string>{"Word Quit", "Excel Quit"}));
-  EXPECT_EQ(word.Lines(), test::Lines{"call Quit()"});  // nothing saved, nothing closed
-  EXPECT_EQ(excel.Lines(), test::Lines{"call Quit()"});
+  EXPECT_EQ(word.Lines(), testing::Lines{"call Quit()"});  // nothing saved, nothing closed
+  EXPECT_EQ(excel.Lines(), testing::Lines{"call Quit()"});
   EXPECT_TRUE(ExcelInstance->GetApplication().IsEmpty());
   // Every reference to either application was let go: the documents' by the release, Word's by its unit.
   EXPECT_EQ(word.LiveObjects(), 1);
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, ExcelAppsOwnMessageBoxesAreTheRuntimes) {
 using RunTest = ProgramTest;
 
 TEST_F(RunTest, TheExitRoutineFreesTheGlobalsOnceTheLastWindowHasClosed) {
-  test::ScriptedServer excel;
+  testing::ScriptedServer excel;
   excel.Register("Excel.Application");
   ScriptWorkbook(excel, "a.xlsx", {"S1", "S2"});
   bool globalsDuringRun = false;

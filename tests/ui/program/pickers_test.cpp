@@ -28,8 +28,8 @@ class PickerTest : public ProgramTest {
     DoubleClick("图片框2");
   }
 
-  test::ScriptedServer excel_;
-  test::ScriptedServer word_;
+  testing::ScriptedServer excel_;
+  testing::ScriptedServer word_;
 };
 
 TEST_F(PickerTest, AWorkbookPickShowsItsNameAndSheetsAndOffersItsFolder) {
@@ -59,10 +59,10 @@ TEST_F(PickerTest, AWorkbookPickShowsItsNameAndSheetsAndOffersItsFolder) {
   EXPECT_EQ(Items("组合框5"), (Texts{ProgramFolder(), T("/数据")}));
   EXPECT_EQ(Get<ComboBox>("组合框5").CurrentItem(), 1);
   EXPECT_EQ(excel_.Paths(),
-            (test::Lines{"call Workbooks.Open(ref \"/数据/名单.xlsx\")", "ActiveWorkbook.name",
-                         "ActiveWorkbook.Sheets.Count", "ActiveWorkbook.Sheets.Item(ref int 1).name",
-                         "ActiveWorkbook.Sheets.Item(ref int 2).name",
-                         "ActiveWorkbook.Sheets.Item(ref int 3).name", "Visible := var bool false"}));
+            (testing::Lines{"call Workbooks.Open(ref \"/数据/名单.xlsx\")", "ActiveWorkbook.name",
+                            "ActiveWorkbook.Sheets.Count", "ActiveWorkbook.Sheets.Item(ref int 1).name",
+                            "ActiveWorkbook.Sheets.Item(ref int 2).name",
+                            "ActiveWorkbook.Sheets.Item(ref int 3).name", "Visible := var bool false"}));
   EXPECT_EQ(excel_.LiveObjects(), 1);  // the workbook and every step on the way released
   EXPECT_TRUE(word_.Steps().empty());
 }
@@ -118,13 +118,13 @@ TEST_F(PickerTest, AWorkbookThatDoesNotOpenIsReportedInRedWithAnEmptySheetList) 
   EXPECT_EQ(Items("组合框5"), (Texts{ProgramFolder(), "/d"}));  // a file that did not open offers no folder
   EXPECT_EQ(Get<ComboBox>("组合框5").CurrentItem(), 1);
   EXPECT_FALSE(Get<PicBox>("图片框1").Disabled());
-  EXPECT_EQ(excel_.Paths(), test::Lines{"call Workbooks.Open(ref \"/e/坏.xlsx\")"});
+  EXPECT_EQ(excel_.Paths(), testing::Lines{"call Workbooks.Open(ref \"/e/坏.xlsx\")"});
 }
 
 TEST_F(PickerTest, ATemplatePickOpensItAsACheckAndClosesItAfterASecond) {
   LoadMain();
   bool iconDisabledInWait = false;
-  test::Lines linesInWait;
+  testing::Lines linesInWait;
   QTimer::singleShot(300, [&] {
     iconDisabledInWait = Get<PicBox>("图片框2").Disabled();
     linesInWait = word_.Lines();
@@ -141,11 +141,11 @@ TEST_F(PickerTest, ATemplatePickOpensItAsACheckAndClosesItAfterASecond) {
   EXPECT_EQ(request.filters[0].description, T("Word文档（*.doc;*.docx）"));
   EXPECT_EQ(request.filters[0].patterns, "*.doc;*.docx");
 
-  const test::Lines opened = {"Documents", "call Documents.Add()",
-                              "call Documents.Open(\"/模板/通知 书.docx\")"};
+  const testing::Lines opened = {"Documents", "call Documents.Add()",
+                                 "call Documents.Open(\"/模板/通知 书.docx\")"};
   EXPECT_EQ(linesInWait, opened);  // the template is open during the wait
   EXPECT_TRUE(iconDisabledInWait);
-  test::Lines closed = opened;
+  testing::Lines closed = opened;
   closed.push_back("call Documents.Open(\"/模板/通知 书.docx\").Close()");
   EXPECT_EQ(word_.Lines(), closed);
   EXPECT_GE(elapsed, 990);
@@ -160,27 +160,27 @@ TEST_F(PickerTest, ATemplatePickOpensItAsACheckAndClosesItAfterASecond) {
 TEST_F(PickerTest, TemplatePickFailuresAreReportedInRedAndKeepTheEarlierTemplate) {
   struct Case {
     const char* what;
-    std::function<void(test::ScriptedServer&)> script;
+    std::function<void(testing::ScriptedServer&)> script;
     const char* message;
   };
   const Case cases[] = {
-      {"Word cannot be started", [](test::ScriptedServer&) { UnregisterServer("Word.Application"); },
+      {"Word cannot be started", [](testing::ScriptedServer&) { UnregisterServer("Word.Application"); },
        "Word程序创建失败，请检查Word安装环境或程序版本。"},
       {"no documents collection",
-       [](test::ScriptedServer& s) { s.Fail("Documents", InvokeStatus::Exception); },
+       [](testing::ScriptedServer& s) { s.Fail("Documents", InvokeStatus::Exception); },
        "Word程序创建失败，请检查Word安装环境或程序版本。"},
       {"no blank document",
-       [](test::ScriptedServer& s) { s.Fail("call Documents.Add()", InvokeStatus::Exception); },
+       [](testing::ScriptedServer& s) { s.Fail("call Documents.Add()", InvokeStatus::Exception); },
        "Word程序创建失败，请检查Word安装环境或程序版本。"},
       {"the template does not open",
-       [](test::ScriptedServer& s) {
+       [](testing::ScriptedServer& s) {
          s.Fail("call Documents.Open(\"/b/坏.docx\")", InvokeStatus::Exception);
        },
        "Word文档打开失败。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    test::ScriptedServer word;
+    testing::ScriptedServer word;
     word.Register("Word.Application");
     LoadMain();
     PickTemplate("/a/好.docx");
@@ -210,9 +210,9 @@ TEST_F(PickerTest, TheMainWindowClosedDuringTheTemplateWaitEndsThePickWithoutIts
   EXPECT_FALSE(guard);
   // The destroying handler let go of Word and asked both applications to quit; the template was not touched
   // again after the wait.
-  EXPECT_EQ(word_.Lines(), (test::Lines{"Documents", "call Documents.Add()",
-                                        "call Documents.Open(\"/t/模板.docx\")", "call Quit()"}));
-  EXPECT_EQ(excel_.Lines(), test::Lines{"call Quit()"});
+  EXPECT_EQ(word_.Lines(), (testing::Lines{"Documents", "call Documents.Add()",
+                                           "call Documents.Open(\"/t/模板.docx\")", "call Quit()"}));
+  EXPECT_EQ(excel_.Lines(), testing::Lines{"call Quit()"});
   EXPECT_EQ(word_.LiveObjects(), 1);
 }
 

@@ -24,7 +24,7 @@
 
 namespace rc {
 
-class ProgramTest : public testing::Test {
+class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartRuntime();
@@ -90,7 +90,7 @@ class LoggedApplication : public DispatchObject {
 };
 
 // Scripts a workbook on the spreadsheet server: its name and its sheets, in order.
-inline void ScriptWorkbook(test::ScriptedServer& excel, const std::string& name,
+inline void ScriptWorkbook(testing::ScriptedServer& excel, const std::string& name,
                            const std::vector<std::string>& sheets) {
   excel.Answer("ActiveWorkbook.name", Variant::FromText(T(name)));
   excel.Answer("ActiveWorkbook.Sheets.Count", Variant::Double(static_cast<double>(sheets.size())));

@@ -88,7 +88,7 @@ struct StyleCase {
   int result;
 };
 
-class QtMessageBoxStyles : public testing::TestWithParam<StyleCase> {};
+class QtMessageBoxStyles : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(QtMessageBoxStyles, ShowIconButtonsAndGiveThePressedButton) {
   const StyleCase c = GetParam();
@@ -129,16 +129,16 @@ TEST_P(QtMessageBoxStyles, ShowIconButtonsAndGiveThePressedButton) {
 using B = QMessageBox;
 INSTANTIATE_TEST_SUITE_P(
     Styles, QtMessageBoxStyles,
-    testing::Values(StyleCase{0, B::NoIcon, B::Ok, B::Ok, B::Ok, kOk},
-                    StyleCase{0, B::NoIcon, B::Ok, B::Ok, B::NoButton, kOk},
-                    StyleCase{16, B::Critical, B::Ok, B::Ok, B::Ok, kOk},
-                    StyleCase{48, B::Warning, B::Ok, B::Ok, B::Ok, kOk},
-                    StyleCase{64, B::Information, B::Ok, B::Ok, B::Ok, kOk},
-                    StyleCase{33, B::Question, B::Ok | B::Cancel, B::Ok, B::Ok, kOk},
-                    StyleCase{33, B::Question, B::Ok | B::Cancel, B::Ok, B::Cancel, kCancel},
-                    StyleCase{33, B::Question, B::Ok | B::Cancel, B::Ok, B::NoButton, kCancel},
-                    StyleCase{292, B::Question, B::Yes | B::No, B::No, B::Yes, kYes},
-                    StyleCase{292, B::Question, B::Yes | B::No, B::No, B::No, kNo}));
+    ::testing::Values(StyleCase{0, B::NoIcon, B::Ok, B::Ok, B::Ok, kOk},
+                      StyleCase{0, B::NoIcon, B::Ok, B::Ok, B::NoButton, kOk},
+                      StyleCase{16, B::Critical, B::Ok, B::Ok, B::Ok, kOk},
+                      StyleCase{48, B::Warning, B::Ok, B::Ok, B::Ok, kOk},
+                      StyleCase{64, B::Information, B::Ok, B::Ok, B::Ok, kOk},
+                      StyleCase{33, B::Question, B::Ok | B::Cancel, B::Ok, B::Ok, kOk},
+                      StyleCase{33, B::Question, B::Ok | B::Cancel, B::Ok, B::Cancel, kCancel},
+                      StyleCase{33, B::Question, B::Ok | B::Cancel, B::Ok, B::NoButton, kCancel},
+                      StyleCase{292, B::Question, B::Yes | B::No, B::No, B::Yes, kYes},
+                      StyleCase{292, B::Question, B::Yes | B::No, B::No, B::No, kNo}));
 
 // Runs act on the first modal dialog of type D that opens while the returned timer runs.
 template <class D>

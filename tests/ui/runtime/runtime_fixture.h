@@ -42,7 +42,7 @@ struct FiredEvent {
   int x, y, keys;
 };
 
-class RuntimeTest : public testing::Test {
+class RuntimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartRuntime();

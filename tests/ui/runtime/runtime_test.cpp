@@ -242,7 +242,7 @@ TEST_F(RuntimeDeathTest, AFatalErrorShowsItsBoxAndEndsWithMinusOneWithoutExitRou
         };
         RaiseRuntimeError(T("数组下标越界"));
       },
-      testing::ExitedWithCode(255), "\\[错误\\|16\\] 运行时出错!\r?\n\r?\n数组下标越界");
+      ::testing::ExitedWithCode(255), "\\[错误\\|16\\] 运行时出错!\r?\n\r?\n数组下标越界");
 }
 
 TEST_F(RuntimeDeathTest, AStartWindowThatCannotLoadIsFatal) {
@@ -252,7 +252,7 @@ TEST_F(RuntimeDeathTest, AStartWindowThatCannotLoadIsFatal) {
         SetDialogs(std::make_unique<StderrDialogs>());
         LoadStartWindow("no_such_window");
       },
-      testing::ExitedWithCode(255), "\\[错误\\|16\\] 运行时出错!.*载入启动窗口失败");
+      ::testing::ExitedWithCode(255), "\\[错误\\|16\\] 运行时出错!.*载入启动窗口失败");
 }
 
 TEST_F(RuntimeDeathTest, UsingAUnitOfAClosedWindowIsFatal) {
@@ -268,7 +268,7 @@ TEST_F(RuntimeDeathTest, UsingAUnitOfAClosedWindowIsFatal) {
         QTest::mouseClick(WidgetOf(w.Get<Button>(T("开始导出"))), Qt::LeftButton);
         std::_Exit(0);
       },
-      testing::ExitedWithCode(255), "运行时出错!.*窗口未载入");
+      ::testing::ExitedWithCode(255), "运行时出错!.*窗口未载入");
 }
 
 TEST_F(RuntimeDeathTest, AMissingUnitIsFatal) {
@@ -279,7 +279,7 @@ TEST_F(RuntimeDeathTest, AMissingUnitIsFatal) {
         Load("main_window").Get<Label>(T("编辑框1"));  // there, but no label
         std::_Exit(0);
       },
-      testing::ExitedWithCode(255), "运行时出错!.*编辑框1");
+      ::testing::ExitedWithCode(255), "运行时出错!.*编辑框1");
 }
 
 }  // namespace

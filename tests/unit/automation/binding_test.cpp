@@ -3,7 +3,7 @@
 
 #include "tests/support/automation/scripted_server.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 using Kinds = std::vector<MemberKind>;
@@ -397,4 +397,4 @@ TEST(Results, InvocationStatusesBecomeCodes) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

@@ -3,7 +3,7 @@
 
 #include "tests/support/automation/scripted_server.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 TEST(Lifetime, CopiesCountAndTheServerObjectEndsWithTheLastReference) {
@@ -91,4 +91,4 @@ TEST(Registry, EachCreationCanStartANewServer) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 TEST(ScriptedServer, LenientObjectsRecordWholeMemberPaths) {
@@ -128,4 +128,4 @@ TEST(ScriptedServer, AnObjectUsedOnlyAsAnArgumentKeepsItsOwnPath) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

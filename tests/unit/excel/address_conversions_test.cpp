@@ -6,7 +6,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 // One conversion of a text: the result and what the caller's variable holds afterwards (UTF-8).
@@ -192,4 +192,4 @@ TEST(AddressConversions, FileNameOfPath) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

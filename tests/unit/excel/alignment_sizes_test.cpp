@@ -6,7 +6,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 const std::string kAligned = "Worksheets.Item(ref int 2).Range(ref \"B2:C5\")";
@@ -389,4 +389,4 @@ TEST(AlignmentSizes, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

@@ -3,7 +3,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 Lines SelectSheet(int sheet) {
@@ -576,4 +576,4 @@ TEST(ApplicationSettings, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

@@ -4,7 +4,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 const std::string kInterior = "Worksheets.Item(ref int 2).Range(ref \"B2:D9\").Interior()";
@@ -368,4 +368,4 @@ TEST(BordersFills, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

@@ -4,7 +4,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 const Lines kActiveSheetDefault = {"ActiveSheet", "ActiveSheet.name", "ActiveSheet.Index"};
@@ -551,4 +551,4 @@ TEST(CellValues, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

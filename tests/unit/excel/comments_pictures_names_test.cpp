@@ -3,7 +3,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 // A comment call with an action: 2 clears, anything else adds.
@@ -262,4 +262,4 @@ TEST(CommentsPicturesNames, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

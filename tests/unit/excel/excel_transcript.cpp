@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace rc::test {
+namespace rc::testing {
 
 void ExpectTranscripts(const std::vector<TranscriptCase>& cases) {
   for (const TranscriptCase& c : cases) {
@@ -108,4 +108,4 @@ int RecordedMessageBoxes::ShowMessageBox(const Text& text, int style, const Text
   return answer_;
 }
 
-}  // namespace rc::test
+}  // namespace rc::testing

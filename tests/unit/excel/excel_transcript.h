@@ -12,7 +12,7 @@
 #include "excel/message_boxes.h"
 #include "tests/support/automation/scripted_server.h"
 
-namespace rc::test {
+namespace rc::testing {
 
 using Lines = std::vector<std::string>;
 
@@ -90,4 +90,4 @@ class RecordedMessageBoxes : public MessageBoxes {
   MessageBoxes* previous_;
 };
 
-}  // namespace rc::test
+}  // namespace rc::testing

@@ -4,7 +4,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 const std::string kBlock = "Worksheets.Item(ref int 1).Range(ref \"A1:D20\")";
@@ -322,4 +322,4 @@ TEST(Filtering, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

@@ -3,7 +3,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 // The steps of SetRangeNumberFormat on sheet 2 of the active workbook, then the writes of the formats.
@@ -338,4 +338,4 @@ TEST(NumberFormatsFonts, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

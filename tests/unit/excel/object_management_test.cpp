@@ -3,7 +3,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 TEST(ObjectManagement, CreationHoldsAnEmptyCellAndMakesNoCall) {
@@ -120,4 +120,4 @@ TEST(ObjectManagement, GetApplicationGivesIndependentReferences) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

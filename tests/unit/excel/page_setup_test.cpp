@@ -4,7 +4,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 const std::string kPageSetup = "ActiveSheet.PageSetup";
@@ -329,4 +329,4 @@ TEST(PageSetup, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

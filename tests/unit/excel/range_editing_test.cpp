@@ -3,7 +3,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 // The lines of a call without arguments on ActiveSheet.Range(range).
@@ -546,4 +546,4 @@ TEST(RangeEditing, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

@@ -4,7 +4,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 const std::string kSheet = "Sheets.Item(ref int 1)";
@@ -468,4 +468,4 @@ TEST(Sorting, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

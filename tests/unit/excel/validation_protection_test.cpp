@@ -3,7 +3,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 const std::string kListRange = "worksheets.item(ref int 2).range(ref \"B2:B20\")";
@@ -328,4 +328,4 @@ TEST(ValidationProtection, QuietFailuresOnAnEmptyApplication) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

@@ -4,7 +4,7 @@
 
 #include "tests/unit/excel/excel_transcript.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 const std::string kCell = "ActiveWorkbook.Sheets.Item(ref int 2).Range(ref \"A1\")";
@@ -266,4 +266,4 @@ TEST(WorkbookAccess, CreateApplicationReplacesTheHeldReferenceOnlyOnSuccess) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

@@ -5,7 +5,7 @@
 
 #include "tests/support/automation/scripted_server.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -167,4 +167,4 @@ TEST_F(WordUnitsTest, GetDocumentGivesAnIndependentReference) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

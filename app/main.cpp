@@ -5,9 +5,9 @@
 #include "app/handler_table.h"
 #include "app/startup.h"
 #include "app/word_unit_types.h"
-#include "platform/office/office_leftovers.h"
-#include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
+#include "platform/office/process/leftovers.h"
+#include "platform/office/process/office_process.h"
 #include "platform/ui/runtime.h"
 
 int main(int argc, char** argv) {

@@ -18,11 +18,11 @@
 
 #include "bench/bench_stats.h"
 #include "platform/automation/com_object.h"
-#include "platform/office/document_store.h"
-#include "platform/office/office_process.h"
+#include "platform/office/bridge/document_store.h"
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/office_servers.h"
-#include "platform/office/uno_properties.h"
-#include "platform/office/uno_text.h"
+#include "platform/office/process/office_process.h"
 
 namespace uno = css::uno;
 using Clock = std::chrono::steady_clock;

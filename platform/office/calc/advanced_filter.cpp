@@ -8,9 +8,9 @@
 #include <com/sun/star/sheet/XSheetFilterableEx.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 
+#include "platform/office/bridge/office_session.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -4,8 +4,8 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/util/CellProtection.hpp>
 
+#include "platform/office/bridge/office_session.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
 
 namespace rc {
 namespace uno = css::uno;

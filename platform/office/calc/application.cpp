@@ -3,10 +3,10 @@
 // macro, the active printer and the comment indicator).
 #include <com/sun/star/frame/Desktop.hpp>
 
+#include "platform/office/bridge/remote_dispatch.h"
 #include "platform/office/calc/cell_formats.h"
 #include "platform/office/calc/native.h"
 #include "platform/office/calc/objects.h"
-#include "platform/office/remote_dispatch.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -19,10 +19,10 @@
 
 #include <array>
 
+#include "platform/office/bridge/configuration.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/objects.h"
 #include "platform/office/calc/view_command.h"
-#include "platform/office/office_configuration.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

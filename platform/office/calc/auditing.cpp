@@ -10,8 +10,8 @@
 #include <com/sun/star/sheet/XSheetAuditing.hpp>
 #include <vector>
 
+#include "platform/office/bridge/office_session.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -5,8 +5,8 @@
 #include <com/sun/star/sheet/XSheetCellRange.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 
+#include "platform/office/bridge/office_session.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
 
 namespace rc {
 namespace uno = css::uno;

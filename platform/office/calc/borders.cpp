@@ -7,8 +7,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/office/bridge/office_session.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -9,8 +9,8 @@
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <vector>
 
+#include "platform/office/bridge/office_session.h"
 #include "platform/office/calc/cell_formats.h"
-#include "platform/office/office_session.h"
 
 namespace rc {
 namespace uno = css::uno;

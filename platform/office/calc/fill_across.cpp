@@ -7,10 +7,10 @@
 #include <com/sun/star/sheet/XCellRangeMovement.hpp>
 #include <vector>
 
+#include "platform/office/bridge/office_session.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/cell_contents.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

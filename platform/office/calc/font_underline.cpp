@@ -3,8 +3,8 @@
 #include <com/sun/star/awt/FontUnderline.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 
+#include "platform/office/bridge/office_session.h"
 #include "platform/office/calc/cell_formats.h"
-#include "platform/office/office_session.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -2,8 +2,8 @@
 // so that every later change of the fill reads as the first colour: the colour is read from the cells.
 #include <com/sun/star/beans/XPropertySet.hpp>
 
+#include "platform/office/bridge/office_session.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
 
 namespace rc {
 namespace uno = css::uno;

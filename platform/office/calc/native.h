@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/office/native_object.h"
+#include "platform/office/bridge/native_object.h"
 
 namespace rc {
 

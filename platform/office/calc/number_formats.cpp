@@ -9,10 +9,10 @@
 #include <com/sun/star/util/XNumberFormatTypes.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
+#include "platform/office/bridge/office_session.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/cell_formats.h"
 #include "platform/office/calc/format_codes.h"
-#include "platform/office/office_session.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -17,9 +17,9 @@
 #include <mutex>
 #include <string>
 
+#include "platform/office/bridge/native_object.h"
+#include "platform/office/bridge/office_session.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/native_object.h"
-#include "platform/office/office_session.h"
 
 namespace rc {
 

@@ -7,10 +7,10 @@
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/view/XPrintable.hpp>
 
+#include "platform/office/bridge/office_session.h"
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
-#include "platform/office/uno_properties.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

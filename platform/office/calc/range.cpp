@@ -15,10 +15,10 @@
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <com/sun/star/util/XSearchable.hpp>
 
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/cell_formats.h"
 #include "platform/office/calc/native.h"
 #include "platform/office/calc/objects.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

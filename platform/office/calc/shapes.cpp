@@ -11,11 +11,11 @@
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 
+#include "platform/office/bridge/document_store.h"
+#include "platform/office/bridge/office_session.h"
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/document_store.h"
-#include "platform/office/office_session.h"
-#include "platform/office/uno_properties.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -4,9 +4,9 @@
 // more than was asked.
 #include <com/sun/star/util/XProtectable.hpp>
 
+#include "platform/office/bridge/office_session.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

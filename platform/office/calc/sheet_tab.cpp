@@ -1,6 +1,6 @@
 // A sheet's tab, which the object model lacks: its colour on the sheet's native tab colour.
+#include "platform/office/bridge/office_session.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -2,8 +2,8 @@
 // own settings.
 #include <com/sun/star/frame/XController.hpp>
 
+#include "platform/office/bridge/office_session.h"
 #include "platform/office/calc/native.h"
-#include "platform/office/office_session.h"
 
 namespace rc {
 namespace uno = css::uno;

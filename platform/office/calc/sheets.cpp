@@ -6,10 +6,10 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <osl/file.hxx>
 
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/native.h"
 #include "platform/office/calc/objects.h"
-#include "platform/office/uno_properties.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

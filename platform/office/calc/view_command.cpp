@@ -8,7 +8,7 @@
 #include <cppuhelper/implbase1.hxx>
 #include <rtl/ref.hxx>
 
-#include "platform/office/uno_properties.h"
+#include "platform/office/bridge/uno_properties.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -7,11 +7,11 @@
 #include <osl/file.hxx>
 #include <rtl/uri.hxx>
 
+#include "platform/office/bridge/document_store.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/native.h"
 #include "platform/office/calc/objects.h"
 #include "platform/office/calc/view_command.h"
-#include "platform/office/document_store.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -16,11 +16,11 @@
 #include <iterator>
 #include <string>
 
+#include "platform/office/bridge/configuration.h"
+#include "platform/office/bridge/document_store.h"
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/objects.h"
-#include "platform/office/document_store.h"
-#include "platform/office/office_configuration.h"
-#include "platform/office/uno_properties.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -6,10 +6,10 @@
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSheetFilterable.hpp>
 
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/calc/cell_formats.h"
 #include "platform/office/calc/native.h"
 #include "platform/office/calc/objects.h"
-#include "platform/office/uno_text.h"
 
 namespace rc {
 namespace uno = css::uno;

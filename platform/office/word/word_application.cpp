@@ -1,7 +1,7 @@
 // Application and its Documents collection.
 #include <filesystem>
 
-#include "platform/office/document_store.h"
+#include "platform/office/bridge/document_store.h"
 #include "platform/office/word/word_objects.h"
 
 namespace rc {

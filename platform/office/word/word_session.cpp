@@ -4,8 +4,8 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <system_error>
 
-#include "platform/office/office_settings.h"
-#include "platform/office/uno_properties.h"
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/process/office_settings.h"
 #include "platform/office/word/writer_document.h"
 
 namespace rc {

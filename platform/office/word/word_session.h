@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/automation/dispatch_object.h"
-#include "platform/office/office_session.h"
+#include "platform/office/bridge/office_session.h"
 
 namespace rc {
 

@@ -4,9 +4,9 @@
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 
-#include "platform/office/document_store.h"
-#include "platform/office/uno_properties.h"
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/document_store.h"
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/word/replacement_overlap.h"
 
 namespace rc {

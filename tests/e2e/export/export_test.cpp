@@ -19,8 +19,8 @@
 #include "tests/ui/export_run/rows_fixture.h"
 
 #include "platform/automation/com_object.h"
-#include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
+#include "platform/office/process/office_process.h"
 #include "platform/office/word/word_server.h"
 #include "tests/office/word/writer_fixture.h"
 #include "tests/support/office/workbook_fixture.h"

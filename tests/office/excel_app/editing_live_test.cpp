@@ -7,7 +7,7 @@
 #include <com/sun/star/sheet/XSheetCondition.hpp>
 #include <com/sun/star/util/CellProtection.hpp>
 
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/uno_text.h"
 #include "tests/office/excel_app/live_excel.h"
 
 namespace rc::testing {

@@ -8,7 +8,7 @@
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/uno_text.h"
 
 #include "tests/office/excel_app/live_excel.h"
 

@@ -42,9 +42,9 @@
 
 #include <algorithm>
 
-#include "platform/office/document_store.h"
-#include "platform/office/uno_properties.h"
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/document_store.h"
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/bridge/uno_text.h"
 
 namespace rc::testing {
 namespace uno = css::uno;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/office/office_process.h"
+#include "platform/office/process/office_process.h"
 
 namespace rc::testing {
 

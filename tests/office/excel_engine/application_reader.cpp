@@ -26,8 +26,8 @@
 #include <rtl/ref.hxx>
 #include <stdexcept>
 
-#include "platform/office/office_configuration.h"
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/configuration.h"
+#include "platform/office/bridge/uno_text.h"
 
 namespace rc::testing {
 namespace uno = css::uno;

@@ -7,7 +7,7 @@
 #include <com/sun/star/uno/Any.hxx>
 #include <string>
 
-#include "platform/office/office_process.h"
+#include "platform/office/process/office_process.h"
 
 namespace rc::testing {
 

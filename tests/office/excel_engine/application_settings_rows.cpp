@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "excel/message_boxes.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/office_servers.h"
-#include "platform/office/uno_text.h"
 #include "tests/office/excel_engine/application_reader.h"
 #include "tests/office/excel_engine/engine_table.h"
 

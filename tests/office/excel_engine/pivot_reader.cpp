@@ -10,7 +10,7 @@
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/uno_text.h"
 
 namespace rc::testing {
 namespace uno = css::uno;

@@ -7,7 +7,7 @@
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
 
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/uno_text.h"
 #include "tests/office/excel_engine/engine_table.h"
 
 namespace rc::testing {

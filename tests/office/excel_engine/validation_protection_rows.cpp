@@ -5,7 +5,7 @@
 #include <com/sun/star/sheet/ValidationType.hpp>
 #include <com/sun/star/util/CellProtection.hpp>
 
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/uno_text.h"
 #include "tests/office/excel_engine/engine_table.h"
 
 namespace rc::testing {

@@ -9,7 +9,7 @@
 
 #include "platform/automation/com_object.h"
 #include "platform/office/office_servers.h"
-#include "platform/office/office_settings.h"
+#include "platform/office/process/office_settings.h"
 #include "tests/support/office/workbook_fixture.h"
 
 namespace rc {

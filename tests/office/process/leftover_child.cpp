@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/office/office_process.h"
+#include "platform/office/process/office_process.h"
 
 int main() {
   rc::PrepareOfficeClient();

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/office/office_leftovers.h"
-#include "platform/office/office_process.h"
-#include "platform/office/office_settings.h"
+#include "platform/office/process/leftovers.h"
+#include "platform/office/process/office_process.h"
+#include "platform/office/process/office_settings.h"
 
 extern char** environ;
 

@@ -10,9 +10,9 @@
 
 #include "app/word_units.h"
 #include "platform/automation/com_object.h"
-#include "platform/office/office_process.h"
 #include "platform/office/office_servers.h"
-#include "platform/office/office_settings.h"
+#include "platform/office/process/office_process.h"
+#include "platform/office/process/office_settings.h"
 #include "platform/office/word/word_server.h"
 #include "platform/office/word/word_session.h"
 #include "tests/office/word/writer_fixture.h"

@@ -11,10 +11,10 @@
 #include <com/sun/star/text/XTextTable.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
-#include "platform/office/document_store.h"
-#include "platform/office/office_process.h"
-#include "platform/office/uno_properties.h"
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/document_store.h"
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/bridge/uno_text.h"
+#include "platform/office/process/office_process.h"
 
 namespace rc::test {
 namespace uno = css::uno;

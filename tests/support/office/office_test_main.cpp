@@ -2,7 +2,7 @@
 // before any thread starts, then the tests.
 #include <gtest/gtest.h>
 
-#include "platform/office/office_process.h"
+#include "platform/office/process/office_process.h"
 
 int main(int argc, char** argv) {
   rc::PrepareOfficeClient();

@@ -18,10 +18,10 @@
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <filesystem>
 
-#include "platform/office/document_store.h"
+#include "platform/office/bridge/document_store.h"
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/office/office_servers.h"
-#include "platform/office/uno_properties.h"
-#include "platform/office/uno_text.h"
 
 namespace rc::testing {
 namespace uno = css::uno;

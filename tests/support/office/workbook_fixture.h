@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/automation/com_object.h"
-#include "platform/office/office_process.h"
+#include "platform/office/process/office_process.h"
 
 namespace rc::testing {
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "platform/office/office_process.h"
+#include "platform/office/process/office_process.h"
 
 int main(int argc, char** argv) {
   rc::PrepareOfficeClient();

@@ -1,4 +1,4 @@
-#include "platform/office/office_configuration.h"
+#include "platform/office/bridge/configuration.h"
 
 #include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/configuration/theDefaultProvider.hpp>

@@ -1,4 +1,4 @@
-#include "platform/office/office_session.h"
+#include "platform/office/bridge/office_session.h"
 
 #include <com/sun/star/beans/UnknownPropertyException.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/automation/dispatch_object.h"
-#include "platform/office/office_process.h"
+#include "platform/office/process/office_process.h"
 
 namespace rc {
 

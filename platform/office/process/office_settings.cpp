@@ -1,4 +1,4 @@
-#include "platform/office/office_settings.h"
+#include "platform/office/process/office_settings.h"
 
 #include <mutex>
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rc {
 
@@ -25,5 +26,10 @@ std::string MakeOfficeProfile(OfficeRunFolder& run, const std::string& programFo
 
 // The profile folder as the office's -env:UserInstallation wants it.
 std::string ProfileUrl(const std::string& profileDir);
+
+// The command line of soffice.bin in programFolder on the profile at profileDir: headless and invisible,
+// with no logo, restore, default document, lock check or first-start wizard; then extra.
+std::vector<std::string> OfficeCommandLine(const std::string& programFolder, const std::string& profileDir,
+                                           const std::vector<std::string>& extra);
 
 }  // namespace rc

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/automation/declared_object.h"
-#include "platform/office/any_variant.h"
+#include "platform/office/bridge/any_variant.h"
 
 namespace rc {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/automation/dispatch_object.h"
-#include "platform/office/any_variant.h"
+#include "platform/office/bridge/any_variant.h"
 
 namespace rc {
 

@@ -1,4 +1,4 @@
-#include "platform/office/office_connection.h"
+#include "platform/office/process/connection.h"
 
 #include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/connection/Connector.hpp>

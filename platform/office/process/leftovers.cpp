@@ -1,4 +1,4 @@
-#include "platform/office/office_leftovers.h"
+#include "platform/office/process/leftovers.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/office/office_profile.h"
+#include "platform/office/process/profile.h"
 
 namespace rc {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "platform/office/remote_dispatch.h"
+#include "platform/office/bridge/remote_dispatch.h"
 
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XExactName.hpp>
@@ -7,8 +7,8 @@
 #include <com/sun/star/script/InvocationInfo.hpp>
 #include <com/sun/star/script/MemberType.hpp>
 
-#include "platform/office/office_session.h"
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/office_session.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/text/ascii_case.h"
 
 namespace rc {

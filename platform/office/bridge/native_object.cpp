@@ -1,7 +1,7 @@
-#include "platform/office/native_object.h"
+#include "platform/office/bridge/native_object.h"
 
-#include "platform/office/office_session.h"
-#include "platform/office/remote_dispatch.h"
+#include "platform/office/bridge/office_session.h"
+#include "platform/office/bridge/remote_dispatch.h"
 
 namespace rc {
 

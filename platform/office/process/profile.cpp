@@ -1,6 +1,6 @@
-#include "platform/office/office_profile.h"
+#include "platform/office/process/profile.h"
 
-#include "platform/office/office_leftovers.h"
+#include "platform/office/process/leftovers.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -41,18 +41,7 @@ std::mutex templateMutex;
 // Runs soffice.bin once on an empty profile so that it initialises it and exits (a first start would
 // otherwise exit with a restart request).
 bool InitialiseProfile(const std::string& programFolder, const std::string& dir) {
-  std::string program = programFolder + "/soffice.bin";
-  std::string env = "-env:UserInstallation=" + ProfileUrl(dir);
-  std::vector<std::string> args = {program,
-                                   "--headless",
-                                   "--invisible",
-                                   "--nologo",
-                                   "--norestore",
-                                   "--nodefault",
-                                   "--nolockcheck",
-                                   "--nofirststartwizard",
-                                   "--terminate_after_init",
-                                   env};
+  std::vector<std::string> args = OfficeCommandLine(programFolder, dir, {"--terminate_after_init"});
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -78,7 +67,7 @@ bool InitialiseProfile(const std::string& programFolder, const std::string& dir)
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attr, 0);
   pid_t pid = -1;
-  int rc = posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), envp.data());
+  int rc = posix_spawn(&pid, args[0].c_str(), nullptr, &attr, argv.data(), envp.data());
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return false;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -145,6 +134,21 @@ std::string ProfileUrl(const std::string& profileDir) {
     }
   }
   return url;
+}
+
+std::vector<std::string> OfficeCommandLine(const std::string& programFolder, const std::string& profileDir,
+                                           const std::vector<std::string>& extra) {
+  std::vector<std::string> args = {programFolder + "/soffice.bin",
+                                   "--headless",
+                                   "--invisible",
+                                   "--nologo",
+                                   "--norestore",
+                                   "--nodefault",
+                                   "--nolockcheck",
+                                   "--nofirststartwizard",
+                                   "-env:UserInstallation=" + ProfileUrl(profileDir)};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
 }
 
 std::string MakeOfficeProfile(OfficeRunFolder& run, const std::string& programFolder) {

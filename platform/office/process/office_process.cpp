@@ -1,4 +1,4 @@
-#include "platform/office/office_process.h"
+#include "platform/office/process/office_process.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -22,10 +22,10 @@
 #include <random>
 #include <vector>
 
-#include "platform/office/office_connection.h"
-#include "platform/office/office_leftovers.h"
-#include "platform/office/office_profile.h"
-#include "platform/office/office_settings.h"
+#include "platform/office/process/connection.h"
+#include "platform/office/process/leftovers.h"
+#include "platform/office/process/office_settings.h"
+#include "platform/office/process/profile.h"
 
 extern char** environ;
 
@@ -91,16 +91,8 @@ OfficeProcess::~OfficeProcess() { Stop(); }
 bool OfficeProcess::Spawn(const std::string& programFolder) {
   // Every string and descriptor is ready before the fork: the client is multithreaded, so the child may do
   // nothing but async-signal-safe calls before exec.
-  std::vector<std::string> args = {programFolder + "/soffice.bin",
-                                   "--headless",
-                                   "--invisible",
-                                   "--nologo",
-                                   "--norestore",
-                                   "--nodefault",
-                                   "--nolockcheck",
-                                   "--nofirststartwizard",
-                                   "-env:UserInstallation=" + ProfileUrl(profileDir_),
-                                   "--accept=pipe,name=" + pipeName_ + ";urp;StarOffice.ComponentContext"};
+  std::vector<std::string> args = OfficeCommandLine(
+      programFolder, profileDir_, {"--accept=pipe,name=" + pipeName_ + ";urp;StarOffice.ComponentContext"});
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

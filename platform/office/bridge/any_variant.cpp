@@ -1,4 +1,4 @@
-#include "platform/office/any_variant.h"
+#include "platform/office/bridge/any_variant.h"
 
 #include <cmath>
 #include <com/sun/star/bridge/oleautomation/Currency.hpp>
@@ -8,9 +8,9 @@
 #include <com/sun/star/uno/Sequence.hxx>
 #include <limits>
 
-#include "platform/office/office_process.h"
-#include "platform/office/remote_dispatch.h"
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/remote_dispatch.h"
+#include "platform/office/bridge/uno_text.h"
+#include "platform/office/process/office_process.h"
 
 namespace rc {
 namespace uno = css::uno;

@@ -1,4 +1,4 @@
-#include "platform/office/document_store.h"
+#include "platform/office/bridge/document_store.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <osl/file.hxx>
 
-#include "platform/office/office_session.h"
-#include "platform/office/uno_properties.h"
-#include "platform/office/uno_text.h"
+#include "platform/office/bridge/office_session.h"
+#include "platform/office/bridge/uno_properties.h"
+#include "platform/office/bridge/uno_text.h"
 #include "platform/text/ascii_case.h"
 
 namespace rc {

@@ -27,8 +27,6 @@
 #include "platform/office/process/office_settings.h"
 #include "platform/office/process/profile.h"
 
-extern char** environ;
-
 namespace rc {
 namespace uno = css::uno;
 using std::chrono::milliseconds;
@@ -93,19 +91,10 @@ bool OfficeProcess::Spawn(const std::string& programFolder) {
   // nothing but async-signal-safe calls before exec.
   std::vector<std::string> args = OfficeCommandLine(
       programFolder, profileDir_, {"--accept=pipe,name=" + pipeName_ + ";urp;StarOffice.ComponentContext"});
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = ArgumentVector(args);
   // The office's own temporary files go inside its profile, so that they go with it even after a kill.
-  std::string tmpDir = profileDir_ + "/tmp";
-  std::error_code ec;
-  std::filesystem::create_directories(tmpDir, ec);
-  std::string tmpVariable = "TMPDIR=" + tmpDir;
-  std::vector<char*> envp;
-  for (char** e = environ; *e; ++e)
-    if (strncmp(*e, "TMPDIR=", 7) != 0) envp.push_back(*e);
-  envp.push_back(tmpVariable.data());
-  envp.push_back(nullptr);
+  std::string tmpVariable;
+  std::vector<char*> envp = OfficeEnvironment(profileDir_ + "/tmp", tmpVariable);
   int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
   if (devNull < 0) return false;
   pid_t parent = getpid();

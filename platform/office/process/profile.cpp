@@ -42,19 +42,11 @@ std::mutex templateMutex;
 // otherwise exit with a restart request).
 bool InitialiseProfile(const std::string& programFolder, const std::string& dir) {
   std::vector<std::string> args = OfficeCommandLine(programFolder, dir, {"--terminate_after_init"});
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = ArgumentVector(args);
   // Its temporary files stay out of the system's folder: it may leave them behind.
-  std::string tmpDir = dir + ".tmp";
-  std::error_code ec;
-  fs::create_directories(tmpDir, ec);
-  std::string tmpVariable = "TMPDIR=" + tmpDir;
-  std::vector<char*> envp;
-  for (char** e = environ; *e; ++e)
-    if (strncmp(*e, "TMPDIR=", 7) != 0) envp.push_back(*e);
-  envp.push_back(tmpVariable.data());
-  envp.push_back(nullptr);
+  const std::string tmpDir = dir + ".tmp";
+  std::string tmpVariable;
+  std::vector<char*> envp = OfficeEnvironment(tmpDir, tmpVariable);
   struct RemoveTmp {
     std::string dir;
     ~RemoveTmp() {
@@ -149,6 +141,25 @@ std::vector<std::string> OfficeCommandLine(const std::string& programFolder, con
                                    "-env:UserInstallation=" + ProfileUrl(profileDir)};
   args.insert(args.end(), extra.begin(), extra.end());
   return args;
+}
+
+std::vector<char*> ArgumentVector(std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+std::vector<char*> OfficeEnvironment(const std::string& tmpDir, std::string& variable) {
+  std::error_code ec;
+  fs::create_directories(tmpDir, ec);
+  variable = "TMPDIR=" + tmpDir;
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e)
+    if (strncmp(*e, "TMPDIR=", 7) != 0) envp.push_back(*e);
+  envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  return envp;
 }
 
 std::string MakeOfficeProfile(OfficeRunFolder& run, const std::string& programFolder) {

@@ -31,5 +31,10 @@ std::string ProfileUrl(const std::string& profileDir);
 // with no logo, restore, default document, lock check or first-start wizard; then extra.
 std::vector<std::string> OfficeCommandLine(const std::string& programFolder, const std::string& profileDir,
                                            const std::vector<std::string>& extra);
+// The command line as exec wants it: pointers into args, then null.
+std::vector<char*> ArgumentVector(std::vector<std::string>& args);
+// The environment as exec wants it for an office: this process's, with TMPDIR naming tmpDir (made when
+// missing) in place of its own; variable holds that entry.
+std::vector<char*> OfficeEnvironment(const std::string& tmpDir, std::string& variable);
 
 }  // namespace rc

@@ -22,8 +22,8 @@
 #include "platform/office/office_servers.h"
 #include "platform/office/process/office_process.h"
 #include "platform/office/word/word_server.h"
-#include "tests/office/word/writer_fixture.h"
 #include "tests/support/office/workbook_fixture.h"
+#include "tests/support/office/writer_fixture.h"
 
 namespace rc {
 namespace {
@@ -95,19 +95,19 @@ class ExportEndToEnd : public ProgramTest {
   // name may lead into a folder ("输出/模板.doc").
   void MakeTemplate(const std::string& name = "通知模板.docx",
                     const std::string& filter = "MS Word 2007 XML") {
-    test::TemplateSpec spec;
-    spec.paragraphs = {
-        {test::Plain("姓名："), test::Bold("#B#"), test::Plain("，电话："), test::Underlined("#C#")},
-        {test::Plain("系数 #D#，地址 #E#，备注 #F#。")},
-        {test::Plain("不替换：#A# #G# #H#")}};
+    testing::TemplateSpec spec;
+    spec.paragraphs = {{testing::Plain("姓名："), testing::Bold("#B#"), testing::Plain("，电话："),
+                        testing::Underlined("#C#")},
+                       {testing::Plain("系数 #D#，地址 #E#，备注 #F#。")},
+                       {testing::Plain("不替换：#A# #G# #H#")}};
     spec.tableRows = 1;
     spec.tableColumns = 2;
-    spec.cells = {{test::Bold("#B#")}, {test::Plain("#D#")}};
+    spec.cells = {{testing::Bold("#B#")}, {testing::Plain("#D#")}};
     MakeTemplate(spec, name, filter);
   }
-  void MakeTemplate(const test::TemplateSpec& spec, const std::string& name, const std::string& filter) {
+  void MakeTemplate(const testing::TemplateSpec& spec, const std::string& name, const std::string& filter) {
     templateName_ = name;
-    writer_ = std::make_unique<test::WriterFixture>();
+    writer_ = std::make_unique<testing::WriterFixture>();
     ASSERT_TRUE(writer_->Ready());
     ASSERT_TRUE(writer_->Make(spec, Template(), filter));
   }
@@ -171,7 +171,7 @@ class ExportEndToEnd : public ProgramTest {
 
   testing::TempFolder folder_;
   std::string out_;
-  std::unique_ptr<test::WriterFixture> writer_;
+  std::unique_ptr<testing::WriterFixture> writer_;
   std::string templateName_ = "通知模板.docx";
   std::string workbookName_ = "名单.xlsx";
 };
@@ -226,7 +226,7 @@ TEST_F(ExportEndToEnd, EveryRowBecomesADocumentWithItsCellsInPlaceOfTheMarks) {
     SCOPED_TRACE(e.file);
     const std::string path = out_ + "/" + e.file;
     EXPECT_TRUE(IsWord97(path));
-    test::DocumentContent content;
+    testing::DocumentContent content;
     ASSERT_TRUE(writer_->Read(path, content));
     for (const std::string& part : e.present)
       EXPECT_EQ(content.Count(part), 1) << part << "\n" << content.text;
@@ -239,7 +239,7 @@ TEST_F(ExportEndToEnd, EveryRowBecomesADocumentWithItsCellsInPlaceOfTheMarks) {
     EXPECT_FALSE(content.RunWith(e.underlined).bold);
   }
   // The template itself is untouched.
-  test::DocumentContent original;
+  testing::DocumentContent original;
   ASSERT_TRUE(writer_->Read(Template(), original));
   EXPECT_EQ(original.Count("#B#"), 2);
 }
@@ -256,7 +256,7 @@ TEST_F(ExportEndToEnd, ACellHoldingItsOwnMarkIsWrittenOnceNotNestedIntoItself) {
   } expected[] = {{"王五.doc", "地址 x#E#y，备注 #B#。"}, {"赵六.doc", "地址 #E##E#，备注 -。"}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.file);
-    test::DocumentContent content;
+    testing::DocumentContent content;
     ASSERT_TRUE(writer_->Read(out_ + "/" + e.file, content));
     EXPECT_EQ(content.Count(e.line), 1) << content.text;
   }
@@ -299,7 +299,7 @@ TEST_F(ExportEndToEnd, ASpreadsheetOfficeThatEndsMidRunFailsTheRemainingRowsAndN
   for (int r = 2; r <= 5; ++r) {
     const std::string file = "名" + std::to_string(r) + ".doc";
     SCOPED_TRACE(file);
-    test::DocumentContent content;
+    testing::DocumentContent content;
     ASSERT_TRUE(writer_->Read(out_ + "/" + file, content));
     EXPECT_EQ(content.Count("姓名：名" + std::to_string(r)), 1) << content.text;
     EXPECT_EQ(content.Count("系数 值" + std::to_string(r)), 1) << content.text;
@@ -404,7 +404,7 @@ TEST_P(ExportOfABlock, TwentyFiveRowsBecomeTwentyFiveNumberedDocuments) {
     SCOPED_TRACE(file);
     const std::string path = out_ + "/" + file;
     EXPECT_TRUE(IsWord97(path));
-    test::DocumentContent content;
+    testing::DocumentContent content;
     ASSERT_TRUE(writer_->Read(path, content));
     EXPECT_EQ(content.Count("姓名：" + row.b + "，电话：" + row.c), 1) << content.text;
     EXPECT_EQ(content.Count("系数 " + row.d + "，地址 " + row.e + "，备注 " + row.f + "。"), 1)
@@ -417,7 +417,7 @@ TEST_P(ExportOfABlock, TwentyFiveRowsBecomeTwentyFiveNumberedDocuments) {
     EXPECT_TRUE(content.RunWith(row.c).underline);
     EXPECT_FALSE(content.RunWith(row.c).bold);
   }
-  test::DocumentContent original;
+  testing::DocumentContent original;
   ASSERT_TRUE(writer_->Read(Template(), original));
   EXPECT_EQ(original.Count("#B#"), 2);
 }
@@ -457,7 +457,7 @@ TEST_F(ExportEndToEnd, RepeatedNamesInAColumnGetSuffixesAndReplaceNoDocumentOfTh
     SCOPED_TRACE(file);
     const std::string path = out_ + "/" + file;
     EXPECT_TRUE(IsWord97(path));
-    test::DocumentContent content;
+    testing::DocumentContent content;
     ASSERT_TRUE(writer_->Read(path, content));
     EXPECT_EQ(content.Count("姓名：第" + std::to_string(r) + "行"), 1) << content.text;
   }
@@ -493,7 +493,7 @@ class ExportWithAKilledOffice : public ExportEndToEnd {
     ASSERT_EQ(OutputFiles(), files);
     for (int r : sheetRows) {
       SCOPED_TRACE(r);
-      test::DocumentContent content;
+      testing::DocumentContent content;
       ASSERT_TRUE(writer_->Read(out_ + "/行" + std::to_string(r) + ".doc", content));
       EXPECT_EQ(content.Count("姓名：行" + std::to_string(r) + "，"), 1) << content.text;
     }
@@ -567,7 +567,7 @@ TEST_P(ExportBesideItsFiles, NoDocumentReplacesTheTemplateOrTheWorkbook) {
       {c.key + " (2).doc", 2}, {"李四.doc", 3}, {c.key + " (3).doc", 4}};
   for (const auto& [file, r] : rowOf) {
     SCOPED_TRACE(file);
-    test::DocumentContent content;
+    testing::DocumentContent content;
     ASSERT_TRUE(writer_->Read(out_ + "/" + file, content));
     EXPECT_EQ(content.Count("电话：第" + std::to_string(r) + "行"), 1) << content.text;
     EXPECT_EQ(content.Count("#B#"), 0) << content.text;
@@ -625,7 +625,7 @@ TEST_F(ExportEndToEnd, LongNamesAreCutBetweenCharactersToFitTheFileSystem) {
     SCOPED_TRACE(c.file);
     const std::string path = out_ + "/" + c.file;
     EXPECT_TRUE(IsWord97(path));
-    test::DocumentContent content;
+    testing::DocumentContent content;
     ASSERT_TRUE(writer_->Read(path, content));
     EXPECT_EQ(content.Count("姓名：" + c.cell + "，电话：第" + std::to_string(r++) + "行"), 1)
         << content.text;
@@ -662,7 +662,7 @@ TEST_P(ExportUnderAUmask, DocumentsGetTheModeTheUmaskGives) {
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, mode);
-    test::DocumentContent content;
+    testing::DocumentContent content;
     ASSERT_TRUE(writer_->Read(path, content));
     EXPECT_EQ(content.Count(std::string("姓名：") + name), 1) << content.text;
   }
@@ -733,7 +733,7 @@ TEST_F(ExportEndToEnd, CharactersADocumentCannotHoldAreLeftOutAndEveryRowIsWritt
     Text address = "C" + row;
     EXPECT_EQ(ExcelInstance->GetRangeText(address, 1),
               FromUtf8("a" + Utf8Of(c.code == 0x0D ? 0x0A : c.code) + "b"));
-    test::DocumentContent content;
+    testing::DocumentContent content;
     ASSERT_TRUE(writer_->Read(out_ + "/" + file, content));
     EXPECT_EQ(content.Count("，电话：a" + c.reads + "b\n"), 1) << content.text;
   }
@@ -747,10 +747,10 @@ TEST_F(ExportEndToEnd, TextACellBroughtInIsNeverReplacedAgain) {
       {"#C#", "c2", "d2", "", ""},   {"#c#", "x", "#D#", "#F#", "f"}, {"C", "#", "C#", "", "F"},
       {"#D##E#", "", "", "#F", "#"}, {"b", "#B#", "#E#", "e", "#C#"},
   };
-  test::TemplateSpec spec;
-  spec.paragraphs = {{test::Plain("B=#B#|C=#C#|D=#D#|E=#E#|F=#F#")},
-                     {test::Plain("#B##C##D#")},
-                     {test::Plain("##B##|#E##F#")}};
+  testing::TemplateSpec spec;
+  spec.paragraphs = {{testing::Plain("B=#B#|C=#C#|D=#D#|E=#E#|F=#F#")},
+                     {testing::Plain("#B##C##D#")},
+                     {testing::Plain("##B##|#E##F#")}};
   auto filled = [](std::string text, const std::vector<std::string>& row) {
     std::string out;
     for (size_t i = 0; i < text.size();) {
@@ -783,7 +783,7 @@ TEST_F(ExportEndToEnd, TextACellBroughtInIsNeverReplacedAgain) {
   for (size_t i = 0; i < values.size(); ++i) {
     const std::string file = std::to_string(i + 1) + ".doc";
     SCOPED_TRACE(file);
-    test::DocumentContent content;
+    testing::DocumentContent content;
     ASSERT_TRUE(writer_->Read(out_ + "/" + file, content));
     std::string expected;
     for (const auto& paragraph : spec.paragraphs) expected += filled(paragraph[0].text, values[i]) + "\n";

@@ -9,7 +9,7 @@
 #include <com/sun/star/awt/Size.hpp>
 
 #include "excel/member_path.h"
-#include "tests/office/excel_app/live_excel.h"
+#include "tests/support/office/live_excel.h"
 
 namespace rc::testing {
 namespace {

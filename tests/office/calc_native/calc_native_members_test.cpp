@@ -12,7 +12,7 @@
 #include <com/sun/star/util/XProtectable.hpp>
 #include <set>
 
-#include "tests/office/excel_app/live_excel.h"
+#include "tests/support/office/live_excel.h"
 
 namespace rc::testing {
 namespace {

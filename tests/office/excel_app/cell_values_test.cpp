@@ -2,7 +2,7 @@
 // back from the document, the used range, the active cell, selections and worksheet functions.
 #include <gtest/gtest.h>
 
-#include "tests/office/excel_app/live_excel.h"
+#include "tests/support/office/live_excel.h"
 
 namespace rc::testing {
 namespace {

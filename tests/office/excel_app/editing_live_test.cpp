@@ -8,7 +8,7 @@
 #include <com/sun/star/util/CellProtection.hpp>
 
 #include "platform/office/bridge/uno_text.h"
-#include "tests/office/excel_app/live_excel.h"
+#include "tests/support/office/live_excel.h"
 
 namespace rc::testing {
 namespace {

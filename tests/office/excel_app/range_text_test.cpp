@@ -10,7 +10,7 @@
 
 #include "platform/office/bridge/uno_text.h"
 
-#include "tests/office/excel_app/live_excel.h"
+#include "tests/support/office/live_excel.h"
 
 namespace rc::testing {
 namespace {

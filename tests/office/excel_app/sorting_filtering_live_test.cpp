@@ -3,7 +3,7 @@
 // say "no header" (2), the header guess has tests of its own.
 #include <gtest/gtest.h>
 
-#include "tests/office/excel_app/live_excel.h"
+#include "tests/support/office/live_excel.h"
 
 namespace rc::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/office/office_servers.h"
-#include "tests/office/excel_app/live_excel.h"
+#include "tests/support/office/live_excel.h"
 
 namespace rc::testing {
 namespace {

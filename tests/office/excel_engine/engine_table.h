@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/office/excel_app/live_excel.h"
+#include "tests/support/office/live_excel.h"
 
 namespace rc::testing {
 

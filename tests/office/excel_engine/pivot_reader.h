@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/office/excel_app/workbook_reader.h"
+#include "tests/support/office/workbook_reader.h"
 
 namespace rc::testing {
 

@@ -15,9 +15,9 @@
 #include "platform/office/process/office_settings.h"
 #include "platform/office/word/word_server.h"
 #include "platform/office/word/word_session.h"
-#include "tests/office/word/writer_fixture.h"
+#include "tests/support/office/writer_fixture.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -556,4 +556,4 @@ TEST_F(WordServerTest, TheUnitsDriveThePickAndTheExport) {
 }
 
 }  // namespace
-}  // namespace rc::test
+}  // namespace rc::testing

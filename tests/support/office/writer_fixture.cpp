@@ -1,4 +1,4 @@
-#include "tests/office/word/writer_fixture.h"
+#include "tests/support/office/writer_fixture.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
@@ -16,7 +16,7 @@
 #include "platform/office/bridge/uno_text.h"
 #include "platform/office/process/office_process.h"
 
-namespace rc::test {
+namespace rc::testing {
 namespace uno = css::uno;
 using css::beans::XPropertySet;
 using rc::Properties;
@@ -141,4 +141,4 @@ bool WriterFixture::Read(const std::string& path, DocumentContent& content) {
   }
 }
 
-}  // namespace rc::test
+}  // namespace rc::testing

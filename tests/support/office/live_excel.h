@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "excel/excel_app.h"
-#include "tests/office/excel_app/workbook_reader.h"
 #include "tests/support/office/workbook_fixture.h"
+#include "tests/support/office/workbook_reader.h"
 
 namespace rc::testing {
 

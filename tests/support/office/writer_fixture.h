@@ -11,7 +11,7 @@ namespace rc {
 class OfficeProcess;
 }
 
-namespace rc::test {
+namespace rc::testing {
 
 // A piece of text with the formatting the tests look at; color -1 is automatic.
 struct Run {
@@ -58,4 +58,4 @@ class WriterFixture {
   std::shared_ptr<OfficeProcess> office_;
 };
 
-}  // namespace rc::test
+}  // namespace rc::testing

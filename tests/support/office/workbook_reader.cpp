@@ -1,4 +1,4 @@
-#include "tests/office/excel_app/workbook_reader.h"
+#include "tests/support/office/workbook_reader.h"
 
 #include <gtest/gtest.h>
 #include <com/sun/star/container/XEnumeration.hpp>

@@ -1,4 +1,4 @@
-#include "tests/office/excel_app/live_excel.h"
+#include "tests/support/office/live_excel.h"
 
 #include "platform/office/office_servers.h"
 

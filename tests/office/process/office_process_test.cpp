@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/office/process/leftovers.h"
@@ -22,6 +24,27 @@ namespace rc {
 namespace {
 
 bool ProcessExists(pid_t pid) { return kill(pid, 0) == 0; }
+
+// The children of this process, not yet ended, whose command line starts with program.
+std::vector<pid_t> RunningChildren(const std::string& program) {
+  std::vector<pid_t> pids;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream statFile(entry.path() / "stat");
+    const std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+    const size_t close = stat.rfind(')');
+    char state = 0;
+    int parent = 0;
+    if (close == std::string::npos || sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) != 2)
+      continue;
+    std::ifstream cmdlineFile(entry.path() / "cmdline");
+    const std::string cmdline((std::istreambuf_iterator<char>(cmdlineFile)), {});
+    if (parent == getpid() && state != 'Z' && cmdline.rfind(program + '\0', 0) == 0)
+      pids.push_back(std::stoi(name));
+  }
+  return pids;
+}
 
 // A folder whose soffice.bin accepts nothing and never answers.
 std::string SilentOfficeFolder() {
@@ -97,7 +120,7 @@ TEST_F(OfficeProcessTest, OfficeThatNeverAnswersIsKilledAtTheDeadline) {
   settings.startDeadline = std::chrono::seconds(2);
   SetOfficeSettings(settings);
   EXPECT_FALSE(OfficeProcess::Start());
-  EXPECT_NE(system("pgrep -f 'sleep 600' -P $$ >/dev/null"), 0);
+  EXPECT_TRUE(RunningChildren("sleep").empty());
   std::filesystem::remove_all(settings.programFolder);
 }
 

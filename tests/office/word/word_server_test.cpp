@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 
+#include "app/export.h"
 #include "app/word_units.h"
 #include "platform/automation/com_object.h"
 #include "platform/office/office_servers.h"
@@ -62,23 +63,9 @@ std::vector<pid_t> ServerOffices(pid_t fixture) {
   return pids;
 }
 
-// The find-and-replace of one mark exactly as the export makes it: ten tries of document, Content, Find,
-// Replacement, Text := replacement by reference, Execute with 15 positions and three Variants.
-int ReplaceInDocument(const ComObject& document, Text find, Text replacement, int tries) {
-  int n = 0;
-  for (int i = 0; i < tries; ++i) {
-    ComObject content = document.ReadObject("Content");
-    ComObject finder = content.ReadObject("Find");
-    ComObject replacer = finder.ReadObject("Replacement");
-    replacer.Write("Text", Arg::Ref(replacement));
-    Variant text, yes, no;
-    text.Set(find);
-    yes.Set(true);
-    no.Set(false);
-    if (finder.CallBool("Execute", {text, Arg(), Arg(), Arg(), Arg(), Arg(), Arg(), Arg(), no, Arg(), yes}))
-      ++n;
-  }
-  return n;
+// The export's own find-and-replace of one mark on the current document of units.
+int Replace(WordDocuments& units, Text find, Text replacement, int tries) {
+  return ReplaceInDocument(units, find, replacement, tries);
 }
 
 // One Execute call with the given positions (1-based) set and every other omitted.
@@ -110,6 +97,7 @@ class WordServerTest : public ::testing::Test {
   void TearDown() override {
     if (!app_.IsEmpty()) app_.Call("Quit");
     app_.Clear();
+    word_.Release();
     EXPECT_TRUE(ServerOffices(fixture_->Pid()).empty());
   }
 
@@ -117,9 +105,20 @@ class WordServerTest : public ::testing::Test {
   ComObject Open(const std::string& path) {
     return app_.ReadObject("Documents").CallObject("Open", {FromUtf8(path)});
   }
+  // The application as the main window's unit holds it.
+  bool CreateWord() {
+    if (!word_.Create()) return false;
+    app_ = word_.Application();
+    return true;
+  }
+  // path opened by a documents unit of the application, as the export opens the template.
+  bool OpenIn(WordDocuments& units, const std::string& path) {
+    return units.Attach(word_, false) && units.Open(FromUtf8(path));
+  }
 
   static WriterFixture* fixture_;
   static fs::path* dir_;
+  WordApp word_;
   ComObject app_;
 };
 
@@ -130,13 +129,14 @@ TEST_F(WordServerTest, ReplaceAllKeepsEachMarksFormattingInBodyAndTable) {
   for (const char* name : {"template.docx", "template.doc"}) {
     SCOPED_TRACE(name);
     std::string before = ReadFile(Path(name));
-    ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
-    ComObject document = Open(Path(name));
-    ASSERT_FALSE(document.IsEmpty());
-    EXPECT_EQ(ReplaceInDocument(document, "#A#", T("张三"), 10), 1);
-    EXPECT_EQ(ReplaceInDocument(document, "#B#", "Acme", 10), 1);
-    EXPECT_EQ(ReplaceInDocument(document, "#C#", T("红色"), 10), 1);
-    EXPECT_EQ(ReplaceInDocument(document, "#Q#", "never", 10), 0);
+    ASSERT_TRUE(CreateWord());
+    WordDocuments units;
+    ASSERT_TRUE(OpenIn(units, Path(name)));
+    ComObject document = units.GetDocument();
+    EXPECT_EQ(Replace(units, "#A#", T("张三"), 10), 1);
+    EXPECT_EQ(Replace(units, "#B#", "Acme", 10), 1);
+    EXPECT_EQ(Replace(units, "#C#", T("红色"), 10), 1);
+    EXPECT_EQ(Replace(units, "#Q#", "never", 10), 0);
     std::string out = Path("out.doc");
     document.Call("SaveAs", {FromUtf8(out)});
     EXPECT_EQ(AutomationLastError(), 0);
@@ -166,19 +166,23 @@ TEST_F(WordServerTest, ReplaceAllKeepsEachMarksFormattingInBodyAndTable) {
   }
 }
 
-// Repeated replace-alls stop finding only when nothing is left: a replacement that forms the mark anew with
-// the text beside it is found again by the next try.
+// A replace-all finds what an earlier one formed anew with the text beside it; the export stops at its first
+// success, so that it never replaces into what it has just written.
 TEST_F(WordServerTest, RepeatedReplaceAllFindsWhatTheReplacementFormedAnew) {
-  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
-  ComObject document = Open(Path("template.docx"));
-  EXPECT_EQ(ReplaceInDocument(document, "#A#", "#A", 10), 2);  // "#A##B#" -> "#A#B#" -> "#AB#"
-  EXPECT_EQ(ReplaceInDocument(document, "#B#", T("乙"), 10), 1);
-  EXPECT_EQ(ReplaceInDocument(document, "#B#", T("乙"), 10), 0);
+  ASSERT_TRUE(CreateWord());
+  WordDocuments units;
+  ASSERT_TRUE(OpenIn(units, Path("template.docx")));
+  ComObject document = units.GetDocument();
+  EXPECT_EQ(Replace(units, "#A#", "#A", 10), 1);  // "#A##B#" -> "#A#B#", and no further try
+  EXPECT_EQ(Replace(units, "#A#", "#A", 10), 1);  // -> "#AB#"
+  EXPECT_EQ(Replace(units, "#A#", "#A", 10), 0);
+  EXPECT_EQ(Replace(units, "#B#", T("乙"), 10), 1);
+  EXPECT_EQ(Replace(units, "#B#", T("乙"), 10), 0);
   // A change by another find forms a mark that was replaced already: the next replace-all finds it.
-  EXPECT_EQ(ReplaceInDocument(document, "#D#", T("丁"), 10), 1);
+  EXPECT_EQ(Replace(units, "#D#", T("丁"), 10), 1);
   ComObject finder = document.ReadObject("Content").ReadObject("Find");
   EXPECT_TRUE(Execute(finder, {{1, "#Z#"}, {10, "#D#"}, {11, 1}}));
-  EXPECT_EQ(ReplaceInDocument(document, "#D#", T("丁"), 10), 1);
+  EXPECT_EQ(Replace(units, "#D#", T("丁"), 10), 1);
   document.Call("SaveAs", {FromUtf8(Path("again.docx"))});
   DocumentContent content;
   ASSERT_TRUE(fixture_->Read(Path("again.docx"), content));
@@ -269,9 +273,11 @@ TEST_F(WordServerTest, ReplacementsAreLiteral) {
 }
 
 TEST_F(WordServerTest, SaveAsWritesTheFormatTheNameSaysAndReplacesAnExistingFile) {
-  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
-  ComObject document = Open(Path("template.doc"));
-  ReplaceInDocument(document, "#D#", T("丁"), 10);
+  ASSERT_TRUE(CreateWord());
+  WordDocuments units;
+  ASSERT_TRUE(OpenIn(units, Path("template.doc")));
+  ComObject document = units.GetDocument();
+  Replace(units, "#D#", T("丁"), 10);
   fs::path folder = *dir_ / "saved";
   fs::create_directories(folder);
   std::ofstream((folder / "old.DOC").string()) << "not a document";
@@ -323,12 +329,14 @@ TEST_F(WordServerTest, AStoreThatEndsTheOfficeLeavesNothingInTheFolder) {
   TemplateSpec plain;
   plain.paragraphs = {{Plain("x#B#y")}};
   ASSERT_TRUE(fixture_->Make(plain, Path("plain.doc"), "MS Word 97"));
-  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
-  ComObject document = Open(Path("plain.doc"));
-  EXPECT_EQ(ReplaceInDocument(document, "#B#",
-                              "a\x07"
-                              "b",
-                              10),
+  ASSERT_TRUE(CreateWord());
+  WordDocuments units;
+  ASSERT_TRUE(OpenIn(units, Path("plain.doc")));
+  ComObject document = units.GetDocument();
+  EXPECT_EQ(Replace(units, "#B#",
+                    "a\x07"
+                    "b",
+                    10),
             1);
   const fs::path folder = *dir_ / "ended";
   fs::create_directories(folder);
@@ -361,7 +369,7 @@ TEST_F(WordServerTest, DocumentsAddOpenCountAndClose) {
 }
 
 TEST_F(WordServerTest, OpeningAMissingFileFailsAndNothingElseBreaks) {
-  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ASSERT_TRUE(CreateWord());
   ComObject documents = app_.ReadObject("Documents");
   for (std::string path : {Path("missing.docx"), dir_->string(), std::string("")}) {
     SCOPED_TRACE(path);
@@ -369,9 +377,9 @@ TEST_F(WordServerTest, OpeningAMissingFileFailsAndNothingElseBreaks) {
     EXPECT_NE(AutomationLastError(), 0);
   }
   EXPECT_EQ(documents.ReadNumber("Count"), 0);
-  ComObject document = documents.CallObject("Open", {FromUtf8(Path("template.doc"))});
-  EXPECT_FALSE(document.IsEmpty());
-  EXPECT_EQ(ReplaceInDocument(document, "#A#", "a", 10), 1);
+  WordDocuments units;
+  EXPECT_TRUE(OpenIn(units, Path("template.doc")));
+  EXPECT_EQ(Replace(units, "#A#", "a", 10), 1);
 }
 
 TEST_F(WordServerTest, VisibleReadsBackWhatWasWritten) {
@@ -416,12 +424,16 @@ pid_t OfficeOf(const ComObject& app) {
 }
 
 // Open, one replacement, save: true when the document holds the replacement.
-bool Cycle(WriterFixture& fixture, const ComObject& documents, const std::string& templ,
-           const std::string& out, const char* value) {
-  ComObject document = documents.CallObject("Open", {FromUtf8(templ)});
-  if (document.IsEmpty() || ReplaceInDocument(document, "#A#", T(value), 1) != 1) return false;
+bool Cycle(WriterFixture& fixture, const WordApp& word, const std::string& templ, const std::string& out,
+           const char* value) {
+  WordDocuments units;
+  if (!units.Attach(word, false) || !units.Open(FromUtf8(templ)) || Replace(units, "#A#", T(value), 1) != 1)
+    return false;
+  ComObject document = units.GetDocument();
+  units.Release();
   document.Call("SaveAs", {FromUtf8(out)});
   document.Call("Close");
+  document.Clear();
   DocumentContent content;
   return fixture.Read(out, content) && content.Count(value) == 4;
 }
@@ -429,24 +441,24 @@ bool Cycle(WriterFixture& fixture, const ComObject& documents, const std::string
 // An office that ends under a document (killed here, as a crash would) fails that document's calls; the next
 // open starts a fresh office, three times; after that every open fails at once.
 TEST_F(WordServerTest, AnEndedOfficeIsReplacedAtTheNextOpenThreeTimes) {
-  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ASSERT_TRUE(CreateWord());
   ComObject documents = app_.ReadObject("Documents");
-  ASSERT_TRUE(Cycle(*fixture_, documents, Path("template.doc"), Path("before.doc"), "前"));
+  ASSERT_TRUE(Cycle(*fixture_, word_, Path("template.doc"), Path("before.doc"), "前"));
   for (int kill = 1; kill <= 4; ++kill) {
     SCOPED_TRACE(kill);
-    ComObject inFlight = documents.CallObject("Open", {FromUtf8(Path("template.doc"))});
-    ASSERT_FALSE(inFlight.IsEmpty());
+    WordDocuments inFlight;
+    ASSERT_TRUE(OpenIn(inFlight, Path("template.doc")));
     const pid_t office = OfficeOf(app_);
     ASSERT_GT(office, 0);
     ::kill(office, SIGKILL);
-    EXPECT_EQ(ReplaceInDocument(inFlight, "#A#", "x", 10), 0);
+    EXPECT_EQ(Replace(inFlight, "#A#", "x", 10), 0);
     EXPECT_EQ(AutomationLastError(), -18);
-    inFlight.Call("SaveAs", {FromUtf8(Path("in-flight.doc"))});
+    inFlight.SaveAs(FromUtf8(Path("in-flight.doc")));
     EXPECT_NE(AutomationLastError(), 0);
     EXPECT_FALSE(fs::exists(Path("in-flight.doc")));
     const std::string out = Path("after" + std::to_string(kill) + ".doc");
     if (kill <= WordSession::kMostReplacements) {
-      EXPECT_TRUE(Cycle(*fixture_, documents, Path("template.doc"), out, "后"));
+      EXPECT_TRUE(Cycle(*fixture_, word_, Path("template.doc"), out, "后"));
       EXPECT_NE(OfficeOf(app_), office);
       EXPECT_EQ(ServerOffices(fixture_->Pid()).size(), 1u);
     } else {
@@ -466,15 +478,14 @@ TEST_F(WordServerTest, AHungOfficeIsEndedAtTheDeadlineAndReplacedAtTheNextOpen) 
   OfficeSettings settings = saved;
   settings.callDeadline = std::chrono::seconds(3);
   SetOfficeSettings(settings);
-  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
-  ComObject documents = app_.ReadObject("Documents");
-  ComObject hung = documents.CallObject("Open", {FromUtf8(Path("template.doc"))});
-  ASSERT_FALSE(hung.IsEmpty());
+  ASSERT_TRUE(CreateWord());
+  WordDocuments hung;
+  ASSERT_TRUE(OpenIn(hung, Path("template.doc")));
   const pid_t office = OfficeOf(app_);
   ::kill(office, SIGSTOP);
-  EXPECT_EQ(ReplaceInDocument(hung, "#A#", "x", 1), 0);
+  EXPECT_EQ(Replace(hung, "#A#", "x", 1), 0);
   EXPECT_EQ(AutomationLastError(), -18);
-  EXPECT_TRUE(Cycle(*fixture_, documents, Path("template.doc"), Path("after-hang.doc"), "续"));
+  EXPECT_TRUE(Cycle(*fixture_, word_, Path("template.doc"), Path("after-hang.doc"), "续"));
   EXPECT_NE(OfficeOf(app_), office);
   SetOfficeSettings(saved);
 }
@@ -487,7 +498,7 @@ TEST_F(WordServerTest, TheOfficeIsRenewedAfterTheSetNumberOfDocuments) {
   OfficeSettings settings = saved;
   settings.documentsPerWordOffice = 3;
   SetOfficeSettings(settings);
-  ASSERT_TRUE(ComObject::Create(app_, "Word.Application"));
+  ASSERT_TRUE(CreateWord());
   ComObject documents = app_.ReadObject("Documents");
   ComObject blank = documents.CallObject("Add");
   ASSERT_FALSE(blank.IsEmpty());
@@ -495,8 +506,8 @@ TEST_F(WordServerTest, TheOfficeIsRenewedAfterTheSetNumberOfDocuments) {
   const char* const values[] = {"一", "二", "三", "四", "五", "六", "七"};
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_TRUE(Cycle(*fixture_, documents, Path("template.docx"),
-                      Path("renewed" + std::to_string(i) + ".doc"), values[i]));
+    EXPECT_TRUE(Cycle(*fixture_, word_, Path("template.docx"), Path("renewed" + std::to_string(i) + ".doc"),
+                      values[i]));
     if (OfficeOf(app_) != offices.back()) offices.push_back(OfficeOf(app_));
     EXPECT_LE(ServerOffices(fixture_->Pid()).size(), 2u);
     EXPECT_EQ(documents.ReadNumber("Count"), 1);
@@ -506,14 +517,14 @@ TEST_F(WordServerTest, TheOfficeIsRenewedAfterTheSetNumberOfDocuments) {
   EXPECT_FALSE(Execute(blank.ReadObject("Content").ReadObject("Find"), {{1, "#A#"}, {11, true}}));
   EXPECT_EQ(AutomationLastError(), 0);
 
-  ComObject kept = documents.CallObject("Open", {FromUtf8(Path("template.doc"))});
-  ASSERT_FALSE(kept.IsEmpty());
+  WordDocuments kept;
+  ASSERT_TRUE(OpenIn(kept, Path("template.doc")));
   const pid_t office = OfficeOf(app_);
   for (int i = 0; i < 4; ++i)
-    EXPECT_TRUE(Cycle(*fixture_, documents, Path("template.docx"), Path("kept" + std::to_string(i) + ".doc"),
-                      values[i]));
+    EXPECT_TRUE(
+        Cycle(*fixture_, word_, Path("template.docx"), Path("kept" + std::to_string(i) + ".doc"), values[i]));
   EXPECT_EQ(OfficeOf(app_), office);
-  EXPECT_EQ(ReplaceInDocument(kept, "#A#", T("留"), 1), 1);
+  EXPECT_EQ(Replace(kept, "#A#", T("留"), 1), 1);
   SetOfficeSettings(saved);
 }
 
@@ -532,11 +543,9 @@ TEST_F(WordServerTest, TheUnitsDriveThePickAndTheExport) {
   for (int row = 0; row < 3; ++row) {
     ASSERT_TRUE(documents.Open(templatePath));
     word.SetApplicationVisible(false);
-    ComObject document = documents.GetDocument();
-    EXPECT_EQ(ReplaceInDocument(document, "#A#", T(names[row]), 10), 1);
-    EXPECT_EQ(ReplaceInDocument(document, "#B#", ToText(row), 10), 1);
-    EXPECT_EQ(ReplaceInDocument(document, "#E#", "x", 10), 0);
-    document.Clear();
+    EXPECT_EQ(Replace(documents, "#A#", T(names[row]), 10), 1);
+    EXPECT_EQ(Replace(documents, "#B#", ToText(row), 10), 1);
+    EXPECT_EQ(Replace(documents, "#E#", "x", 10), 0);
     documents.SaveAs(FromUtf8(Path("row" + std::to_string(row) + ".doc")));
     EXPECT_TRUE(documents.Close());
   }

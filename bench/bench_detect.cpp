@@ -1,6 +1,5 @@
 // The automatic detection of the data block on a long sheet: 10,000 filled rows of six columns, detected
 // through the real handler and the spreadsheet server, in rounds; its cell reads in round trips.
-#include <QApplication>
 #include <chrono>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
@@ -15,10 +14,9 @@
 
 #include "app/data_range.h"
 #include "app/globals.h"
-#include "app/handler_table.h"
 #include "app/pickers.h"
 #include "app/startup.h"
-#include "app/word_unit_types.h"
+#include "bench/bench_program.h"
 #include "bench/bench_stats.h"
 #include "platform/office/bridge/document_store.h"
 #include "platform/office/bridge/uno_properties.h"
@@ -69,19 +67,10 @@ bool MakeWorkbook(rc::OfficeProcess& office, const std::string& path) {
 
 int main(int argc, char** argv) {
   rc::PrepareOfficeClient();
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication qt(argc, argv);
-  rc::StartRuntime();
-  rc::ScriptedDialogs& dialogs = rc::InstallScriptedDialogs();
-  rc::RegisterOfficeServers();
-  rc::RegisterWordUnitTypes();
-  rc::BindHandlers();
-  rc::InitGlobals();
-  if (!rc::LoadWindow("main_window")) {
-    std::fprintf(stderr, "bench_detect: the main window could not be loaded\n");
-    return 1;
-  }
-  rc::Window& w = *rc::FindLoadedWindow("main_window");
+  rc::bench::BenchProgram program("bench_detect", argc, argv);
+  if (!program.window) return 1;
+  rc::Window& w = *program.window;
+  rc::ScriptedDialogs& dialogs = *program.dialogs;
 
   char pattern[] = "/tmp/rc-bench-detect-XXXXXX";
   if (!mkdtemp(pattern)) return 1;

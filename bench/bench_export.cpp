@@ -6,7 +6,6 @@
 // --memory: 1,000 rows of 10 columns into a template of 10 marks, with the resident memory of each office
 // and of this process every 100 documents, beside the native cycle's in a fresh office of its own.
 // --renew-after N: the word-processor server's documents per office for this run (0: never renewed).
-#include <QApplication>
 #include <QTimer>
 #include <chrono>
 #include <com/sun/star/awt/FontWeight.hpp>
@@ -36,10 +35,9 @@
 
 #include "app/export.h"
 #include "app/globals.h"
-#include "app/handler_table.h"
 #include "app/pickers.h"
 #include "app/startup.h"
-#include "app/word_unit_types.h"
+#include "bench/bench_program.h"
 #include "bench/bench_stats.h"
 #include "platform/office/bridge/document_store.h"
 #include "platform/office/bridge/uno_properties.h"
@@ -239,16 +237,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication qt(argc, argv);
-  rc::StartRuntime();
-  rc::ScriptedDialogs& dialogs = rc::InstallScriptedDialogs();
-  rc::RegisterOfficeServers();
-  rc::RegisterWordUnitTypes();
-  rc::BindHandlers();
-  rc::InitGlobals();
-  if (!rc::LoadWindow("main_window")) return 1;
-  rc::Window& w = *rc::FindLoadedWindow("main_window");
+  rc::bench::BenchProgram program("bench_export", argc, argv);
+  if (!program.window) return 1;
+  rc::Window& w = *program.window;
+  rc::ScriptedDialogs& dialogs = *program.dialogs;
 
   char pattern[] = "/tmp/rc-bench-export-XXXXXX";
   if (!mkdtemp(pattern)) return 1;
